@@ -1,0 +1,231 @@
+#include "platform/paint/display_list.hpp"
+
+#include "platform/paint/effects.hpp"
+#include "platform/paint/svg_picture.hpp"
+#include "platform/paint/text.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace kelvarn {
+namespace {
+
+using Kind = DisplayItem::Kind;
+
+/// In the stage's pixels.
+constexpr double glowReach = 7;
+/// What is projected is first painted flat, no larger than this many pixels from its origin.
+constexpr double flatReach = 2048;
+
+double magnification(const Matrix& matrix) {
+    return std::sqrt(std::abs(matrix.determinant()));
+}
+
+Rect rounded(const Rect& rect) {
+    const double left = std::round(rect.x);
+    const double top = std::round(rect.y);
+    return {left, top, std::round(rect.right()) - left, std::round(rect.bottom()) - top};
+}
+
+void addItem(DisplayItem item, const Rect& ink, const Viewing& viewing, DisplayList& list) {
+    item.area = ink.snapped().intersected(viewing.window);
+    if (!item.area.empty())
+        list.push_back(std::move(item));
+}
+
+void listGlowing(const Node& node, const Viewing& viewing, DisplayList& list) {
+    DisplayItem glow{.kind = Kind::glow, .matrix = viewing.plane};
+    listContent(node, viewing, {}, glow.content);
+    const Rect ink = areaOf(glow.content);
+    if (!ink.empty())
+        addItem(std::move(glow), ink.grown(glowReach * magnification(viewing.plane)), viewing, list);
+}
+
+void listProjected(const Node& node, const Viewing& viewing, DisplayList& list) {
+    const double scale = magnification(viewing.matrix);
+    const Matrix toFlat = Matrix::scaling(scale, scale);
+    DisplayItem item{.kind = Kind::projection, .alpha = viewing.alpha};
+    listContent(node, {toFlat, Rect{}.grown(flatReach), 1, toFlat, viewing.perspective}, {}, item.content);
+    item.projection = Projection::of(viewing.plane) *
+                      Projection::of(*node.symbol().transform3D, viewing.plane.inverted() * viewing.matrix,
+                                     viewing.perspective) *
+                      Projection::of(toFlat.inverted());
+    const Rect ink = item.projection.map(areaOf(item.content));
+    addItem(std::move(item), ink, viewing, list);
+}
+
+void listNode(const Node& node, const Viewing& outer, const LayerHandler& onLayer, DisplayList& list) {
+    Viewing viewing = outer;
+    viewing.matrix = outer.matrix * node.transform();
+    viewing.alpha *= node.alpha();
+    if (!node.visible() || viewing.alpha <= 0 || !std::isnormal(viewing.matrix.determinant()))
+        return;
+    if (node.isLayer() && onLayer)
+        onLayer(node, outer, list);
+    else if (node.symbol().transform3D)
+        listProjected(node, viewing, list);
+    else if (node.glow())
+        listGlowing(node, viewing, list);
+    else
+        listContent(node, viewing, onLayer, list);
+}
+
+Surface flatten(const DisplayList& list, const Rect& area) {
+    Surface bitmap = makeBitmap(area);
+    repaint(bitmap.get(), area, list, area);
+    return bitmap;
+}
+
+void paintBitmap(cairo_t* cr, cairo_surface_t* bitmap, const Rect& area, double alpha) {
+    cairo_set_source_surface(cr, bitmap, area.x, area.y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
+void paintItem(cairo_t* cr, const DisplayItem& item) {
+    switch (item.kind) {
+    case Kind::picture:
+        applyTransform(cr, item.matrix);
+        item.picture->paint(cr, item.alpha);
+        break;
+    case Kind::text: {
+        static std::mutex fonts;
+        const std::scoped_lock lock(fonts);
+        applyTransform(cr, item.matrix);
+        SetText(item.text, *item.style).paint(cr, item.alpha);
+        break;
+    }
+    case Kind::bitmap:
+        applyTransform(cr, item.matrix);
+        paintBitmap(cr, item.bitmap->surface.get(), item.bitmap->area, item.alpha);
+        break;
+    case Kind::glow: {
+        const Surface bitmap = flatten(item.content, item.area);
+        addGlow(bitmap.get(), glowReach * magnification(item.matrix));
+        paintBitmap(cr, bitmap.get(), item.area, 1);
+        break;
+    }
+    case Kind::projection: {
+        const Rect flatArea = areaOf(item.content).grown(1);
+        const Surface flat = flatten(item.content, flatArea);
+        paintBitmap(cr, project(flat.get(), flatArea, item.projection, item.area).get(), item.area,
+                    item.alpha);
+        break;
+    }
+    }
+}
+
+/// Paints through a surface of its own on the bitmap's pixels, so that bands can be painted side by side.
+void paintBand(cairo_surface_t* bitmap, const Rect& area, const DisplayList& list, const Rect& band) {
+    const int stride = cairo_image_surface_get_stride(bitmap);
+    const auto offset = static_cast<std::ptrdiff_t>((band.y - area.y) * stride + (band.x - area.x) * 4);
+    const Surface part(cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(bitmap) + offset, cairo_image_surface_get_format(bitmap),
+        static_cast<int>(band.w), static_cast<int>(band.h), stride));
+    const Canvas canvas = canvasOn(part.get(), band);
+    cairo_t* cr = canvas.get();
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    for (const DisplayItem& item : list) {
+        if (item.area.overlaps(band)) {
+            const SavedState saved(cr);
+            clipTo(cr, item.area.intersected(band));
+            paintItem(cr, item);
+        }
+    }
+}
+
+double bandsFor(const DisplayList& list, const Rect& rect) {
+    constexpr double pixelsWorthAThread = 150'000;
+    double pixels = 0;
+    for (const DisplayItem& item : list) {
+        const Rect inked = item.area.intersected(rect);
+        pixels += item.kind == Kind::picture ? inked.w * inked.h : 0;
+    }
+    const double processors = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+    return std::clamp(std::floor(pixels / pixelsWorthAThread), 1.0, std::min(processors, rect.h));
+}
+
+} // namespace
+
+void Damage::add(Rect rect) {
+    if (rect.empty())
+        return;
+    const auto touches = [&](const Rect& other) { return other.overlaps(rect); };
+    for (auto other = std::ranges::find_if(rects_, touches); other != rects_.end();
+         other = std::ranges::find_if(rects_, touches)) {
+        rect = rect.united(*other);
+        rects_.erase(other);
+    }
+    rects_.push_back(rect);
+}
+
+// Items keep their order, so one pass pairs them up.
+void Damage::addDifference(const DisplayList& before, const DisplayList& after) {
+    auto next = before.begin();
+    for (const DisplayItem& item : after) {
+        const auto same = std::find(next, before.end(), item);
+        if (same == before.end()) {
+            add(item.area);
+            continue;
+        }
+        for (; next != same; ++next)
+            add(next->area);
+        ++next;
+    }
+    for (; next != before.end(); ++next)
+        add(next->area);
+}
+
+void listContent(const Node& node, Viewing viewing, const LayerHandler& onLayer, DisplayList& list) {
+    if (node.clip())
+        viewing.window = viewing.window.intersected(rounded(viewing.matrix.map(*node.clip())));
+    if (viewing.window.empty())
+        return;
+
+    const Symbol& symbol = node.symbol();
+    if (const auto* picture = dynamic_cast<const SvgPicture*>(symbol.picture.get()))
+        addItem({.kind = Kind::picture,
+                 .serial = picture->serial(),
+                 .matrix = viewing.matrix,
+                 .alpha = viewing.alpha,
+                 .picture = picture},
+                viewing.matrix.map(picture->bounds()), viewing, list);
+    if (const std::optional<TextStyle>& style = symbol.textStyle; style && !node.text().empty())
+        addItem({.kind = Kind::text,
+                 .matrix = viewing.matrix,
+                 .alpha = viewing.alpha,
+                 .text = node.text(),
+                 .style = style},
+                viewing.matrix.map(style->box.grown(style->outlineWidth + style->size / 4)), viewing, list);
+    for (const auto& child : node.children())
+        listNode(*child, viewing, onLayer, list);
+}
+
+Rect areaOf(const DisplayList& list) {
+    Rect area;
+    for (const DisplayItem& item : list)
+        area = area.united(item.area);
+    return area;
+}
+
+void repaint(cairo_surface_t* bitmap, const Rect& area, const DisplayList& list, const Rect& rect) {
+    const double bands = bandsFor(list, rect);
+    cairo_surface_flush(bitmap);
+    std::vector<std::jthread> painters;
+    for (int band = 0; band < bands; ++band) {
+        const double top = std::round(rect.h * band / bands);
+        const Rect strip{rect.x, rect.y + top, rect.w, std::round(rect.h * (band + 1) / bands) - top};
+        if (band + 1 < bands)
+            painters.emplace_back([&, strip] { paintBand(bitmap, area, list, strip); });
+        else
+            paintBand(bitmap, area, list, strip);
+    }
+    painters.clear();
+    cairo_surface_mark_dirty(bitmap);
+}
+
+} // namespace kelvarn

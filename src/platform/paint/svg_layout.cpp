@@ -1,0 +1,245 @@
+#include "platform/paint/svg_layout.hpp"
+
+#include "platform/paint/svg_picture.hpp"
+#include "platform/paint/svg_values.hpp"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace kelvarn {
+namespace {
+
+// Limits on what <use> may unfold to.
+constexpr int maxDepth = 64;
+constexpr std::size_t maxElements = 200'000;
+/// A group of this many elements is a picture of its own, so that it can be skipped when it is out of sight.
+constexpr std::size_t ownPictureSize = 6;
+
+bool isDrawn(pugi::xml_node element) {
+    static const std::set<std::string_view> tags{"g",    "use",      "path",    "rect", "circle", "ellipse",
+                                                 "line", "polyline", "polygon", "text", "image"};
+    return tags.contains(element.name());
+}
+
+bool isClip(pugi::xml_node element) {
+    return std::ranges::any_of(std::initializer_list<const char*>{"data-name", "data-button", "data-blocker",
+                                                                  "data-hidden", "data-alpha", "data-clip",
+                                                                  "data-layer", "data-matrix3d", "data-start",
+                                                                  "data-labels"},
+                               [&](const char* name) { return !element.attribute(name).empty(); });
+}
+
+Matrix placementOf(pugi::xml_node element) {
+    const Matrix transform = parseTransform(element.attribute("transform").value());
+    if (std::string_view(element.name()) != "use")
+        return transform;
+    return transform *
+           Matrix::translation(element.attribute("x").as_double(), element.attribute("y").as_double());
+}
+
+Rect rectOf(pugi::xml_node rect) {
+    if (std::string_view(rect.name()) != "rect")
+        throw std::invalid_argument("only a <rect> can be a touch area");
+    return {rect.attribute("x").as_double(), rect.attribute("y").as_double(),
+            rect.attribute("width").as_double(), rect.attribute("height").as_double()};
+}
+
+TextStyle textStyleOf(pugi::xml_node text) {
+    TextStyle style;
+    style.font = text.attribute("font-family").as_string(style.font.c_str());
+    style.size = text.attribute("font-size").as_double(style.size);
+    const pugi::xml_attribute weight = text.attribute("font-weight");
+    style.bold = std::string_view(weight.value()) == "bold" || weight.as_int() >= 600;
+    style.colour = parseColour(text.attribute("fill").as_string("#000"));
+    if (const pugi::xml_attribute stroke = text.attribute("stroke"))
+        style.outline = parseColour(stroke.value());
+    style.outlineWidth = text.attribute("stroke-width").as_double(1);
+
+    const std::string_view anchor = text.attribute("text-anchor").value();
+    const double width = text.attribute("data-width").as_double(200);
+    const double height = text.attribute("data-height").as_double(style.size * 1.6);
+    style.box = {text.attribute("x").as_double(), text.attribute("y").as_double() - height / 2, width,
+                 height};
+    if (anchor == "middle") {
+        style.align = TextStyle::Align::middle;
+        style.box.x -= width / 2;
+    } else if (anchor == "end") {
+        style.align = TextStyle::Align::end;
+        style.box.x -= width;
+    }
+    return style;
+}
+
+void readClipAttributes(pugi::xml_node element, Symbol& clip) {
+    clip.name = element.attribute("data-name").as_string(clip.name.c_str());
+    clip.button |= !element.attribute("data-button").empty();
+    clip.blocker |= !element.attribute("data-blocker").empty();
+    clip.layer |= !element.attribute("data-layer").empty();
+    clip.visible &= element.attribute("data-hidden").empty();
+    clip.alpha = element.attribute("data-alpha").as_double(clip.alpha);
+    if (const pugi::xml_attribute start = element.attribute("data-start"))
+        clip.startFrame = parseFrames(start.value(), {}).front();
+    if (const pugi::xml_attribute labels = element.attribute("data-labels"))
+        clip.labels = parseWords(labels.value());
+    clip.frameCount = std::max({clip.frameCount, clip.startFrame, static_cast<int>(clip.labels.size())});
+    if (const pugi::xml_attribute rect = element.attribute("data-clip"))
+        clip.clip = parseRect(rect.value());
+    if (const pugi::xml_attribute matrix = element.attribute("data-matrix3d")) {
+        const std::vector<double> numbers = parseNumbers(matrix.value());
+        if (numbers.size() != Matrix3D{}.size())
+            throw std::invalid_argument("a 3D transform has 16 numbers");
+        std::ranges::copy(numbers, clip.transform3D.emplace().begin());
+    }
+}
+
+class LayoutReader {
+public:
+    explicit LayoutReader(std::shared_ptr<const SvgDocuments> documents) : documents_(std::move(documents)) {}
+
+    Drawing read() {
+        const pugi::xml_node svg = reading_ = documents_->root();
+        Drawing drawing;
+        try {
+            summarise(svg, 0);
+            drawing.root.source = documents_->fileOf(svg);
+            readClipAttributes(svg, drawing.root);
+            readContent(svg, {.clip = &drawing.root});
+            for (const pugi::xml_node view : svg.children("view"))
+                drawing.cameras[view.attribute("id").value()] = parseRect(view.attribute("viewBox").value());
+        } catch (const std::invalid_argument& error) {
+            throw AssetError(documents_->fileOf(reading_) + ": <" + reading_.name() + ">: " + error.what());
+        }
+        return drawing;
+    }
+
+private:
+    /// Where the reader stands: in which clip, and inside which plain groups of it.
+    struct Place {
+        Symbol* clip;
+        Matrix clipToFile;
+        Matrix toClip;
+        std::optional<std::vector<int>> frames;
+        std::vector<ViewFilter> viewFilters;
+        std::vector<pugi::xml_node> ancestors;
+    };
+
+    /// What an element unfolds to.
+    struct Summary {
+        bool structured = false;
+        std::size_t size = 1;
+    };
+
+    std::vector<pugi::xml_node> contentOf(pugi::xml_node element) const {
+        if (const pugi::xml_node shown = documents_->shownBy(element))
+            return {shown};
+        std::vector<pugi::xml_node> content;
+        for (const pugi::xml_node child : element.children())
+            if (isDrawn(child))
+                content.push_back(child);
+        return content;
+    }
+
+    Summary summarise(pugi::xml_node element, int depth) {
+        if (const auto known = summaries_.find(element); known != summaries_.end())
+            return known->second;
+        if (depth > maxDepth)
+            throw std::invalid_argument("a <use> shows itself, or drawings are nested too deeply");
+        Summary summary{isClip(element) || element.attribute("data-frame") ||
+                        element.attribute("data-view") || element.attribute("data-hit")};
+        for (const pugi::xml_node child : contentOf(element)) {
+            const Summary inner = summarise(child, depth + 1);
+            summary.structured |= inner.structured;
+            summary.size += inner.size;
+        }
+        if (summary.size > maxElements)
+            throw std::invalid_argument("the drawing has too many elements");
+        return summaries_[element] = summary;
+    }
+
+    void readContent(pugi::xml_node group, Place place) {
+        place.ancestors.push_back(group);
+        std::vector<pugi::xml_node> run;
+        for (const pugi::xml_node element : contentOf(group)) {
+            const Summary summary = summaries_.at(element);
+            if (!summary.structured && summary.size < ownPictureSize) {
+                run.push_back(element);
+                continue;
+            }
+            addPicture(std::exchange(run, {}), place);
+            if (summary.structured)
+                readStructured(element, place);
+            else
+                addPicture({element}, place);
+        }
+        addPicture(std::move(run), place);
+    }
+
+    void readStructured(pugi::xml_node element, Place place) {
+        reading_ = element;
+        narrow(place, element);
+        const Matrix toClip = place.toClip * placementOf(element);
+        const std::string_view tag = element.name();
+
+        if (isClip(element) || element.attribute("data-hit")) {
+            Symbol& clip = addChild(place);
+            clip.source = documents_->fileOf(element);
+            clip.transform = toClip;
+            readClipAttributes(element, clip);
+            place = {.clip = &clip, .clipToFile = place.clipToFile * toClip, .ancestors = place.ancestors};
+        } else {
+            place.toClip = toClip;
+        }
+
+        if (element.attribute("data-hit")) {
+            place.clip->touchArea = rectOf(element);
+        } else if (tag == "text" && element.attribute("data-name")) {
+            place.clip->textStyle = textStyleOf(element);
+            place.clip->text = element.text().get();
+        } else if (tag == "g" || tag == "use") {
+            readContent(element, std::move(place));
+        } else {
+            addPicture({element}, place);
+        }
+    }
+
+    /// Adds the frames and views that `element` is limited to.
+    static void narrow(Place& place, pugi::xml_node element) {
+        if (const pugi::xml_attribute written = element.attribute("data-frame")) {
+            std::vector<int> frames = parseFrames(written.value(), place.clip->labels);
+            place.clip->frameCount = std::max(place.clip->frameCount, frames.back());
+            if (place.frames)
+                std::erase_if(frames,
+                              [&](int frame) { return !std::ranges::binary_search(*place.frames, frame); });
+            place.frames = std::move(frames);
+        }
+        if (const pugi::xml_attribute written = element.attribute("data-view")) {
+            ViewFilter& filter = place.viewFilters.emplace_back(ViewFilter{parseWords(written.value())});
+            filter.excluding = std::erase(filter.views, "not") > 0;
+        }
+    }
+
+    static Symbol& addChild(const Place& place) {
+        return place.clip->children.emplace_back(
+            Symbol{.frames = place.frames, .viewFilters = place.viewFilters});
+    }
+
+    void addPicture(std::vector<pugi::xml_node> elements, const Place& place) const {
+        if (!elements.empty())
+            addChild(place).picture = std::make_shared<SvgPicture>(
+                SvgPicture::Source{documents_, place.ancestors, std::move(elements), place.clipToFile});
+    }
+
+    std::shared_ptr<const SvgDocuments> documents_;
+    std::map<pugi::xml_node, Summary> summaries_;
+    /// For messages.
+    pugi::xml_node reading_;
+};
+
+} // namespace
+
+DrawingRef loadDrawing(const std::string& path, const SvgDocuments::Reader& read) {
+    return std::make_shared<const Drawing>(LayoutReader(std::make_shared<SvgDocuments>(path, read)).read());
+}
+
+} // namespace kelvarn
