@@ -1,0 +1,36 @@
+// The whole game, put together: the assets, the shell, the rooms and the level packages.
+// The window and the driver differ only in the devices that they hand it.
+#pragma once
+
+#include "platform/files/settings.hpp"
+#include "platform/paint/svg_library.hpp"
+#include "shell/main.hpp"
+#include "stage/stage.hpp"
+
+namespace kelvarn {
+
+class Game {
+public:
+    /// Starts the game on `stage`, which must outlive it, as must the devices. Throws AssetError.
+    Game(Stage& stage, const Devices& devices, const Settings& settings, std::uint32_t seed);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Stage& stage() const { return stage_; }
+    Main& main() const { return main_; }
+
+    void back() { main_.onBackKey(); }
+    void deactivate() { main_.onDeactivate(); }
+    void activate() { main_.onActivate(); }
+
+private:
+    Stage& stage_;
+    SvgLibrary library_;
+    Random random_;
+    RoomRegistry rooms_;
+    std::unique_ptr<PackageLoader> packages_;
+    Main& main_;
+};
+
+} // namespace kelvarn
