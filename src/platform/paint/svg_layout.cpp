@@ -82,6 +82,7 @@ void readClipAttributes(pugi::xml_node element, Symbol& clip) {
         clip.startFrame = parseFrames(start.value(), {}).front();
     if (const pugi::xml_attribute labels = element.attribute("data-labels"))
         clip.labels = parseWords(labels.value());
+    std::ranges::replace(clip.labels, "-", "");
     clip.frameCount = std::max({clip.frameCount, clip.startFrame, static_cast<int>(clip.labels.size())});
     if (const pugi::xml_attribute rect = element.attribute("data-clip"))
         clip.clip = parseRect(rect.value());
