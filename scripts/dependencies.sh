@@ -10,7 +10,7 @@ game_packages=(
 
 check_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
-    xvfb xdotool openssl clang-format clang-tidy
+    xvfb xdotool x11proto-dev openssl clang-format clang-tidy
 )
 
 is_installed() {

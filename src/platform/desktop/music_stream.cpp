@@ -41,8 +41,9 @@ void MusicStream::read(std::span<float> samples) {
         const auto wanted = static_cast<int>(samples.end() - next) / channels_;
         const long frames = ov_read_float(file_.get(), &decoded, wanted, nullptr);
         emptyReads = frames > 0 ? 0 : emptyReads + 1;
+        // The two ends were encoded apart. Lapping them smooths over the small step between them.
         if (frames == 0)
-            ov_pcm_seek(file_.get(), 0);
+            ov_pcm_seek_lap(file_.get(), 0);
         for (long frame = 0; frame < frames; ++frame) {
             gain_ = std::min(gain_ + fadeStep, 1.0F);
             for (int channel = 0; channel < channels_; ++channel)
