@@ -20,7 +20,8 @@ struct Rect {
     double right() const { return x + w; }
     double bottom() const { return y + h; }
     Point centre() const { return {x + w / 2, y + h / 2}; }
-    bool empty() const { return w <= 0 || h <= 0; }
+    /// Also if its size is not a number, which is what an overflowing transform leaves.
+    bool empty() const { return !(w > 0 && h > 0); }
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
     bool contains(const Rect& other) const;
     bool overlaps(const Rect& other) const { return !intersected(other).empty(); }

@@ -12,6 +12,7 @@ namespace kelvarn {
 namespace {
 
 constexpr int maxNesting = 64;
+constexpr std::size_t maxAttributes = 200;
 constexpr std::string_view urlOpening = "url(";
 
 std::string beside(const std::string& file, const std::string& relative) {
@@ -27,15 +28,39 @@ std::string dataAddress(const std::string& path, const std::string& bytes) {
 
 /// Gives `value` with the inside of each url(...) replaced by what `replace` makes of it.
 template <class Replace>
-std::string replaceUrls(std::string value, Replace replace) {
-    for (std::size_t at = value.find(urlOpening); at != std::string::npos; at = value.find(urlOpening, at)) {
-        at += urlOpening.size();
-        const std::size_t length = value.find(')', at) - at;
-        std::string inside = value.substr(at, length);
+std::string replaceUrls(std::string_view value, Replace replace) {
+    std::string result;
+    for (std::size_t at = value.find(urlOpening); at != std::string::npos; at = value.find(urlOpening)) {
+        result += value.substr(0, at + urlOpening.size());
+        value.remove_prefix(at + urlOpening.size());
+        std::string inside(value.substr(0, value.find(')')));
+        value.remove_prefix(inside.size());
         std::erase_if(inside, [](char c) { return c == '"' || c == '\'' || c == ' '; });
-        value.replace(at, length, replace(inside));
+        result += replace(inside);
     }
-    return value;
+    return result += value;
+}
+
+/// CSS also reads "URL(" and escaped letters, and a reference written so would get past `replaceUrls`.
+bool mayHideUrl(std::string_view value) {
+    for (std::size_t at = value.find('(', 3); at != std::string::npos; at = value.find('(', at + 1)) {
+        const std::string_view word = value.substr(at - 3, urlOpening.size());
+        if (word != urlOpening && g_ascii_strncasecmp(word.data(), urlOpening.data(), word.size()) == 0)
+            return true;
+    }
+    return value.find('\\') != std::string::npos;
+}
+
+/// A <view> is only a camera. Its id stays as it is written.
+void reduceToCamera(pugi::xml_node view, const std::string& path) {
+    const std::string id = view.attribute("id").value();
+    const std::string box = view.attribute("viewBox").value();
+    if ((id + box).find('(') != std::string::npos)
+        throw AssetError(path + ": the view " + id + " has a bracket");
+    view.remove_children();
+    view.remove_attributes();
+    view.append_attribute("id") = id.c_str();
+    view.append_attribute("viewBox") = box.c_str();
 }
 
 void collectReferences(pugi::xml_node element, bool deep, std::vector<std::string>& ids) {
@@ -45,7 +70,7 @@ void collectReferences(pugi::xml_node element, bool deep, std::vector<std::strin
             if (deep && value.starts_with('#'))
                 ids.emplace_back(value.substr(1));
         } else if (value.find(urlOpening) != std::string_view::npos) {
-            replaceUrls(std::string(value), [&](const std::string& url) {
+            replaceUrls(value, [&](const std::string& url) {
                 ids.push_back(url.substr(1));
                 return url;
             });
@@ -91,7 +116,7 @@ void SvgDocuments::qualify(pugi::xml_node element, const std::string& path, Load
     if (tag == "style")
         throw AssetError(path + ": style sheets are not read");
     if (tag == "view")
-        return;
+        return reduceToCamera(element, path);
 
     std::vector<std::string_view> seen;
     for (pugi::xml_attribute attribute : element.attributes()) {
@@ -101,17 +126,24 @@ void SvgDocuments::qualify(pugi::xml_node element, const std::string& path, Load
         if (std::ranges::find(seen, name) != seen.end())
             throw AssetError(path + ": a <" + std::string(tag) + "> has two of " + std::string(name));
         seen.push_back(name);
+        if (seen.size() > maxAttributes)
+            throw AssetError(path + ": a <" + std::string(tag) + "> has too many attributes");
+        // An editor's own attributes are never painted.
+        if (name.find(':') == std::string_view::npos && mayHideUrl(attribute.value()))
+            throw AssetError(path + ": " + std::string(name) + " has an escape, or url( in capitals");
 
         if (name == "id") {
+            if (std::string_view(attribute.value()).find('(') != std::string_view::npos)
+                throw AssetError(path + ": the id " + attribute.value() + " has a bracket");
             const std::string id = files_.at(path).idPrefix + attribute.value();
             if (!elements_.emplace(id, element).second)
                 throw AssetError(path + ": two elements have the id " + attribute.value());
             attribute.set_value(id.c_str());
         } else if (name == "href" && tag == "image") {
-            if (!std::string_view(attribute.value()).starts_with("data:")) {
-                const std::string image = beside(path, attribute.value());
-                attribute.set_value(dataAddress(image, loading.read(image)).c_str());
-            }
+            const std::string image = beside(path, attribute.value());
+            if (!image.ends_with(".png") && !image.ends_with(".jpg") && !image.ends_with(".jpeg"))
+                throw AssetError(path + ": an <image> can only show a PNG or JPEG file");
+            attribute.set_value(dataAddress(image, loading.read(image)).c_str());
         } else if (name == "href") {
             attribute.set_value(qualified(attribute.value(), path, loading).c_str());
         } else if (std::string_view(attribute.value()).find(urlOpening) != std::string_view::npos) {
@@ -138,6 +170,17 @@ pugi::xml_node SvgDocuments::shownBy(pugi::xml_node use) const {
     if (std::string_view(use.name()) != "use" || href.empty())
         return {};
     return elements_.at(std::string(href.substr(1)));
+}
+
+std::vector<pugi::xml_node> SvgDocuments::referentsOf(pugi::xml_node element) const {
+    std::vector<std::string> ids;
+    collectReferences(element, false, ids);
+    if (const std::string_view href = element.attribute("href").value(); href.starts_with('#'))
+        ids.emplace_back(href.substr(1));
+    std::vector<pugi::xml_node> referents;
+    for (const std::string& id : ids)
+        referents.push_back(elements_.at(id));
+    return referents;
 }
 
 const std::string& SvgDocuments::fileOf(pugi::xml_node element) const {

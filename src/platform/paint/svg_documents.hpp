@@ -22,6 +22,8 @@ public:
     pugi::xml_node root() const { return root_; }
     /// What a <use> shows; null for any other element.
     pugi::xml_node shownBy(pugi::xml_node use) const;
+    /// What the attributes of `element` itself refer to.
+    std::vector<pugi::xml_node> referentsOf(pugi::xml_node element) const;
     /// The path of the file that holds `element`.
     const std::string& fileOf(pugi::xml_node element) const;
     /// Everything that `elements` and their descendants refer to, directly or not.

@@ -1,5 +1,6 @@
 #include "platform/paint/svg_layout.hpp"
 
+#include "platform/paint/svg_limits.hpp"
 #include "platform/paint/svg_picture.hpp"
 #include "platform/paint/svg_values.hpp"
 
@@ -10,9 +11,10 @@
 namespace kelvarn {
 namespace {
 
-// Limits on what <use> may unfold to.
-constexpr int maxDepth = 64;
-constexpr std::size_t maxElements = 200'000;
+/// Each symbol has its own copy of the frames, views and groups that it stands in.
+constexpr std::size_t maxSymbolBytes = 64 << 20;
+constexpr double maxFontSize = 1000;
+constexpr double maxCoordinate = 1e6;
 /// A group of this many elements is a picture of its own, so that it can be skipped when it is out of sight.
 constexpr std::size_t ownPictureSize = 6;
 
@@ -30,37 +32,42 @@ bool isClip(pugi::xml_node element) {
                                [&](const char* name) { return !element.attribute(name).empty(); });
 }
 
+double numberOf(pugi::xml_node element, const char* name, double otherwise = 0, double least = -maxCoordinate,
+                double most = maxCoordinate) {
+    const double number = element.attribute(name).as_double(otherwise);
+    if (!(number >= least && number <= most))
+        throw std::invalid_argument(std::string(name) + " is out of range");
+    return number;
+}
+
 Matrix placementOf(pugi::xml_node element) {
     const Matrix transform = parseTransform(element.attribute("transform").value());
     if (std::string_view(element.name()) != "use")
         return transform;
-    return transform *
-           Matrix::translation(element.attribute("x").as_double(), element.attribute("y").as_double());
+    return transform * Matrix::translation(numberOf(element, "x"), numberOf(element, "y"));
 }
 
 Rect rectOf(pugi::xml_node rect) {
     if (std::string_view(rect.name()) != "rect")
         throw std::invalid_argument("only a <rect> can be a touch area");
-    return {rect.attribute("x").as_double(), rect.attribute("y").as_double(),
-            rect.attribute("width").as_double(), rect.attribute("height").as_double()};
+    return {numberOf(rect, "x"), numberOf(rect, "y"), numberOf(rect, "width"), numberOf(rect, "height")};
 }
 
 TextStyle textStyleOf(pugi::xml_node text) {
     TextStyle style;
     style.font = text.attribute("font-family").as_string(style.font.c_str());
-    style.size = text.attribute("font-size").as_double(style.size);
+    style.size = numberOf(text, "font-size", style.size, 0.1, maxFontSize);
     const pugi::xml_attribute weight = text.attribute("font-weight");
     style.bold = std::string_view(weight.value()) == "bold" || weight.as_int() >= 600;
     style.colour = parseColour(text.attribute("fill").as_string("#000"));
     if (const pugi::xml_attribute stroke = text.attribute("stroke"))
         style.outline = parseColour(stroke.value());
-    style.outlineWidth = text.attribute("stroke-width").as_double(1);
+    style.outlineWidth = numberOf(text, "stroke-width", 1, 0, maxFontSize);
 
     const std::string_view anchor = text.attribute("text-anchor").value();
-    const double width = text.attribute("data-width").as_double(200);
-    const double height = text.attribute("data-height").as_double(style.size * 1.6);
-    style.box = {text.attribute("x").as_double(), text.attribute("y").as_double() - height / 2, width,
-                 height};
+    const double width = numberOf(text, "data-width", 200, 0);
+    const double height = numberOf(text, "data-height", style.size * 1.6, 0);
+    style.box = {numberOf(text, "x"), numberOf(text, "y") - height / 2, width, height};
     if (anchor == "middle") {
         style.align = TextStyle::Align::middle;
         style.box.x -= width / 2;
@@ -77,7 +84,7 @@ void readClipAttributes(pugi::xml_node element, Symbol& clip) {
     clip.blocker |= !element.attribute("data-blocker").empty();
     clip.layer |= !element.attribute("data-layer").empty();
     clip.visible &= element.attribute("data-hidden").empty();
-    clip.alpha = element.attribute("data-alpha").as_double(clip.alpha);
+    clip.alpha = numberOf(element, "data-alpha", clip.alpha, 0, 1);
     if (const pugi::xml_attribute start = element.attribute("data-start"))
         clip.startFrame = parseFrames(start.value(), {}).front();
     if (const pugi::xml_attribute labels = element.attribute("data-labels"))
@@ -100,9 +107,10 @@ public:
 
     Drawing read() {
         const pugi::xml_node svg = reading_ = documents_->root();
+        checkUnfolding(*documents_);
         Drawing drawing;
         try {
-            summarise(svg, 0);
+            summarise(svg);
             drawing.root.source = documents_->fileOf(svg);
             readClipAttributes(svg, drawing.root);
             readContent(svg, {.clip = &drawing.root});
@@ -141,20 +149,16 @@ private:
         return content;
     }
 
-    Summary summarise(pugi::xml_node element, int depth) {
+    Summary summarise(pugi::xml_node element) {
         if (const auto known = summaries_.find(element); known != summaries_.end())
             return known->second;
-        if (depth > maxDepth)
-            throw std::invalid_argument("a <use> shows itself, or drawings are nested too deeply");
         Summary summary{isClip(element) || element.attribute("data-frame") ||
                         element.attribute("data-view") || element.attribute("data-hit")};
         for (const pugi::xml_node child : contentOf(element)) {
-            const Summary inner = summarise(child, depth + 1);
+            const Summary inner = summarise(child);
             summary.structured |= inner.structured;
             summary.size += inner.size;
         }
-        if (summary.size > maxElements)
-            throw std::invalid_argument("the drawing has too many elements");
         return summaries_[element] = summary;
     }
 
@@ -220,12 +224,19 @@ private:
         }
     }
 
-    static Symbol& addChild(const Place& place) {
+    Symbol& addChild(const Place& place) {
+        symbolBytes_ += sizeof(Symbol) + place.ancestors.size() * sizeof(pugi::xml_node) +
+                        (place.frames ? place.frames->size() * sizeof(int) : 0);
+        for (const ViewFilter& filter : place.viewFilters)
+            for (const std::string& view : filter.views)
+                symbolBytes_ += sizeof(std::string) + view.size();
+        if (symbolBytes_ > maxSymbolBytes)
+            throw std::invalid_argument("the drawing has too many clips");
         return place.clip->children.emplace_back(
             Symbol{.frames = place.frames, .viewFilters = place.viewFilters});
     }
 
-    void addPicture(std::vector<pugi::xml_node> elements, const Place& place) const {
+    void addPicture(std::vector<pugi::xml_node> elements, const Place& place) {
         if (!elements.empty())
             addChild(place).picture = std::make_shared<SvgPicture>(
                 SvgPicture::Source{documents_, place.ancestors, std::move(elements), place.clipToFile});
@@ -233,6 +244,7 @@ private:
 
     std::shared_ptr<const SvgDocuments> documents_;
     std::map<pugi::xml_node, Summary> summaries_;
+    std::size_t symbolBytes_ = 0;
     /// For messages.
     pugi::xml_node reading_;
 };

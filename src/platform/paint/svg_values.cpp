@@ -54,6 +54,8 @@ std::vector<std::string> parseWords(std::string_view text) {
     std::vector<std::string> words;
     for (skipSeparators(text); !text.empty(); skipSeparators(text))
         text.remove_prefix(words.emplace_back(text.substr(0, text.find_first_of(separators))).size());
+    if (words.size() > maxFrame)
+        throw std::invalid_argument("a list has too many words");
     return words;
 }
 
