@@ -62,6 +62,8 @@ bool Driver::act(const CommandLine& command) {
     const std::string_view name = command.name();
     if (name == "wait")
         wait(command.number());
+    else if (name == "await")
+        await(command);
     else if (name == "touch")
         touch(command.point());
     else if (name == "down")
@@ -87,7 +89,20 @@ void Driver::wait(double milliseconds) {
     const Milliseconds span(milliseconds);
     if (span < 0ms || span > longestWait)
         throw CommandError("a wait lasts from 0 ms to 100 days");
+    // A download takes real time, so it is given as much of that as the wait lasts, and arrives at its start.
+    deliverDownloads(std::chrono::ceil<std::chrono::milliseconds>(span));
     stage_.advance(std::chrono::round<Duration>(span));
+}
+
+void Driver::await(const CommandLine& command) {
+    command.nothing();
+    deliverDownloads(std::chrono::ceil<std::chrono::milliseconds>(longestWait));
+    stage_.advance(0ms);
+}
+
+void Driver::deliverDownloads(std::chrono::milliseconds patience) {
+    game_.downloads().await(patience);
+    game_.downloads().deliver();
 }
 
 json Driver::tap(std::string_view path) {

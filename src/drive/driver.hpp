@@ -40,6 +40,8 @@ private:
     nlohmann::json carryOut(const CommandLine& command);
     bool act(const CommandLine& command);
     void wait(double milliseconds);
+    void await(const CommandLine& command);
+    void deliverDownloads(std::chrono::milliseconds patience);
     nlohmann::json tap(std::string_view path);
     void touch(Point point);
     void pointer(void (Stage::*event)(Point), Point point);

@@ -1,24 +1,26 @@
 #include "game/game.hpp"
 
+#include "packages/seal.hpp"
 #include "platform/files/folders.hpp"
+
+#include <iostream>
 
 namespace kelvarn {
 namespace {
 
-class NoPackages : public PackageLoader {
-public:
-    std::unique_ptr<Pending> load(int, Root&, std::function<void(std::unique_ptr<Node>)>) override {
-        return nullptr;
-    }
-};
+std::unique_ptr<Library> makePackageLibrary(SvgLibrary::Reader read) {
+    return std::make_unique<SvgLibrary>(std::move(read));
+}
 
 } // namespace
 
-Game::Game(Stage& stage, const Devices& devices, const Settings& settings, std::uint32_t seed)
+Game::Game(Stage& stage, const Devices& devices, const Settings& settings, std::uint32_t seed, Callback wake)
     : stage_(stage), library_(SvgLibrary::folder(assetFolder())), random_(seed),
-      packages_(std::make_unique<NoPackages>()),
+      downloads_({.maxBytes = maxPackageBytes, .caFile = settings.packageCaFile, .wake = std::move(wake)}),
+      packages_({settings.packageServer, settings.packagePublicKey}, downloads_, makePackageLibrary, random_,
+                std::cerr),
       main_(stage.root().add(std::make_unique<Main>(devices, settings.shell,
-                                                    LevelSources{library_, random_, rooms_, *packages_}))) {}
+                                                    LevelSources{library_, random_, rooms_, packages_}))) {}
 
 // The stage keeps a removed node until its next step, and this one must not outlive what it was made from.
 Game::~Game() {

@@ -2,7 +2,9 @@
 // The window and the driver differ only in the devices that they hand it.
 #pragma once
 
+#include "packages/remote_packages.hpp"
 #include "platform/files/settings.hpp"
+#include "platform/net/https_downloader.hpp"
 #include "platform/paint/svg_library.hpp"
 #include "shell/main.hpp"
 #include "stage/stage.hpp"
@@ -12,13 +14,16 @@ namespace kelvarn {
 class Game {
 public:
     /// Starts the game on `stage`, which must outlive it, as must the devices. Throws AssetError.
-    Game(Stage& stage, const Devices& devices, const Settings& settings, std::uint32_t seed);
+    /// `wake` is called on another thread when `downloads()` has something to deliver.
+    Game(Stage& stage, const Devices& devices, const Settings& settings, std::uint32_t seed,
+         Callback wake = {});
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     Stage& stage() const { return stage_; }
     Main& main() const { return main_; }
+    HttpsDownloader& downloads() { return downloads_; }
 
     void back() { main_.onBackKey(); }
     void deactivate() { main_.onDeactivate(); }
@@ -29,7 +34,8 @@ private:
     SvgLibrary library_;
     Random random_;
     RoomRegistry rooms_;
-    std::unique_ptr<PackageLoader> packages_;
+    HttpsDownloader downloads_;
+    RemotePackages packages_;
     Main& main_;
 };
 

@@ -11,7 +11,7 @@
 namespace kelvarn {
 namespace {
 
-/// Each symbol has its own copy of the frames, views and groups that it stands in.
+/// Each symbol, and each group on the way to one, has its own copy of the frames, views and groups that it stands in.
 constexpr std::size_t maxSymbolBytes = 64 << 20;
 constexpr double maxFontSize = 1000;
 constexpr double maxCoordinate = 1e6;
@@ -183,6 +183,7 @@ private:
     void readStructured(pugi::xml_node element, Place place) {
         reading_ = element;
         narrow(place, element);
+        account(place);
         const Matrix toClip = place.toClip * placementOf(element);
         const std::string_view tag = element.name();
 
@@ -224,7 +225,7 @@ private:
         }
     }
 
-    Symbol& addChild(const Place& place) {
+    void account(const Place& place) {
         symbolBytes_ += sizeof(Symbol) + place.ancestors.size() * sizeof(pugi::xml_node) +
                         (place.frames ? place.frames->size() * sizeof(int) : 0);
         for (const ViewFilter& filter : place.viewFilters)
@@ -232,6 +233,10 @@ private:
                 symbolBytes_ += sizeof(std::string) + view.size();
         if (symbolBytes_ > maxSymbolBytes)
             throw std::invalid_argument("the drawing has too many clips");
+    }
+
+    Symbol& addChild(const Place& place) {
+        account(place);
         return place.clip->children.emplace_back(
             Symbol{.frames = place.frames, .viewFilters = place.viewFilters});
     }

@@ -110,6 +110,7 @@ Colour parseColour(std::string_view text) {
 
 std::vector<int> parseFrames(std::string_view text, const std::vector<std::string>& labels) {
     std::set<int> frames;
+    int listed = 0;
     for (const std::string& word : parseWords(text)) {
         if (const auto label = std::ranges::find(labels, word); label != labels.end()) {
             frames.insert(static_cast<int>(label - labels.begin()) + 1);
@@ -120,6 +121,8 @@ std::vector<int> parseFrames(std::string_view text, const std::vector<std::strin
         const int last = dash == std::string::npos ? first : parseWhole(word.substr(dash + 1), 10, "a frame");
         if (first < 1 || last < first || last > maxFrame)
             reject("a frame", word);
+        if ((listed += last - first + 1) > maxFrame)
+            reject("a list of frames", word);
         for (int frame = first; frame <= last; ++frame)
             frames.insert(frame);
     }
