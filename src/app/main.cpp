@@ -52,7 +52,8 @@ void play(const Options& options) {
     LocalAdverts adverts(library, settings.advertFolder.empty() ? assets / "adverts" : settings.advertFolder);
 
     Stage stage;
-    Game game(stage, {speaker, store, browser, adverts, loop}, settings, std::random_device()());
+    Game game(stage, {speaker, store, browser, adverts, loop}, settings, std::random_device()(),
+              [&] { loop.post([&] { game.downloads().deliver(); }); });
     adverts.coverStage(stage);
 
     // Under a full-screen advert the exit question could be neither seen nor answered.
