@@ -74,8 +74,8 @@ TEST(PackageContent, WhatIsHostileBehindAGoodSignatureIsRefused) {
         {withArt("<g id='e0' data-frame='1-1000' data-name='a'/>" + chain("g", tenUses, 5)),
          "too many clips"},
         {withArt("<g data-frame='" + repeated("1-1000 ", 900) + "'/>"), "not a list of frames"},
-        {withArt("<g id='e0' data-view='a'/><defs>" + chain("g", tenUses, 4) + "</defs><use href='#e4' data-view='" +
-                 repeated("v ", 1000) + "'/>"),
+        {withArt("<g id='e0' data-view='a'/><defs>" + chain("g", tenUses, 4) +
+                 "</defs><use href='#e4' data-view='" + repeated("v ", 1000) + "'/>"),
          "too many clips"},
         {withArt("<g data-alpha='nan'/>"), "out of range"},
         {withArt("<text data-name='a' font-size='1e30'/>"), "out of range"},

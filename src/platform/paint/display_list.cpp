@@ -17,9 +17,16 @@ using Kind = DisplayItem::Kind;
 constexpr double glowReach = 7;
 /// What is projected is first painted flat, no larger than this many pixels from its origin.
 constexpr double flatReach = 2048;
+/// In pixels. FreeType fails on much larger ones, and Cairo then gives up the font for good.
+constexpr double largestLetter = 10'000;
 
 double magnification(const Matrix& matrix) {
     return std::sqrt(std::abs(matrix.determinant()));
+}
+
+bool canSet(const TextStyle& style, const Matrix& matrix) {
+    return style.size * std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d)) <=
+           largestLetter;
 }
 
 Rect rounded(const Rect& rect) {
@@ -124,16 +131,15 @@ void paintBand(cairo_surface_t* bitmap, const Rect& area, const DisplayList& lis
     const Surface part(cairo_image_surface_create_for_data(
         cairo_image_surface_get_data(bitmap) + offset, cairo_image_surface_get_format(bitmap),
         static_cast<int>(band.w), static_cast<int>(band.h), stride));
-    const Canvas canvas = canvasOn(part.get(), band);
-    cairo_t* cr = canvas.get();
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    const Canvas eraser = canvasOn(part.get(), band);
+    cairo_set_operator(eraser.get(), CAIRO_OPERATOR_CLEAR);
+    cairo_paint(eraser.get());
     for (const DisplayItem& item : list) {
         if (item.area.overlaps(band)) {
-            const SavedState saved(cr);
-            clipTo(cr, item.area.intersected(band));
-            paintItem(cr, item);
+            // A context paints nothing more after an error, so no item shares one with those above it.
+            const Canvas canvas = canvasOn(part.get(), band);
+            clipTo(canvas.get(), item.area.intersected(band));
+            paintItem(canvas.get(), item);
         }
     }
 }
@@ -194,7 +200,8 @@ void listContent(const Node& node, Viewing viewing, const LayerHandler& onLayer,
                  .alpha = viewing.alpha,
                  .picture = picture},
                 viewing.matrix.map(picture->bounds()), viewing, list);
-    if (const std::optional<TextStyle>& style = symbol.textStyle; style && !node.text().empty())
+    if (const std::optional<TextStyle>& style = symbol.textStyle;
+        style && !node.text().empty() && canSet(*style, viewing.matrix))
         addItem({.kind = Kind::text,
                  .matrix = viewing.matrix,
                  .alpha = viewing.alpha,

@@ -11,7 +11,8 @@
 namespace kelvarn {
 namespace {
 
-/// Each symbol, and each group on the way to one, has its own copy of the frames, views and groups that it stands in.
+/// Each symbol, and each group on the way to one, has its own copy of the frames, views and groups that it
+/// stands in.
 constexpr std::size_t maxSymbolBytes = 64 << 20;
 constexpr double maxFontSize = 1000;
 constexpr double maxCoordinate = 1e6;
