@@ -32,7 +32,8 @@ public:
 private:
     Stage& stage_;
     SvgLibrary library_;
-    Random random_;
+    std::vector<Random> randoms_;
+    Random packageRandom_;
     RoomRegistry rooms_;
     HttpsDownloader downloads_;
     RemotePackages packages_;

@@ -8,7 +8,8 @@ namespace kelvarn {
 /// Where levels come from.
 struct LevelSources {
     Library& library;
-    Random& random;
+    /// One per room, so that a room shuffles the same whatever was played before it.
+    std::vector<Random>& randoms;
     const RoomRegistry& rooms;
     PackageLoader& packages;
 };

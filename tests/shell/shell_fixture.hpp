@@ -90,7 +90,7 @@ protected:
         store.values = std::move(stored);
         main = &stage->root().add(std::make_unique<Main>(Devices{device, store, device, device, device},
                                                          settings,
-                                                         LevelSources{library, random, rooms, packages}));
+                                                         LevelSources{library, randoms, rooms, packages}));
     }
 
     /// The same, on the title screen.
@@ -153,7 +153,7 @@ protected:
     SvgLibrary library{SvgLibrary::folder(assetFolder())};
     /// Held, so that a new run need not read it again.
     DrawingRef drawing = library.drawing("shell/main.svg");
-    Random random{1};
+    std::vector<Random> randoms{roomCount, Random(1)};
     RoomRegistry rooms;
     FakePackages packages;
     ShellSettings settings;

@@ -1,0 +1,276 @@
+#include "rooms/framework/room.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kelvarn {
+namespace {
+
+Node& addGroup(Node& parent) {
+    return parent.add(std::make_unique<Node>());
+}
+
+std::string_view firstName(std::string_view path) {
+    return path.substr(0, path.find('.'));
+}
+
+/// The number after `prefix` in `name`; 0 if the name is not of that form.
+int numberAfter(std::string_view prefix, std::string_view name) {
+    int number = 0;
+    if (name.starts_with(prefix))
+        std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+    return number;
+}
+
+} // namespace
+
+Room::Room(const LevelServices& services, const RoomTable& table)
+    : Level("level" + std::to_string(table.level)), services_(services), table_(table),
+      common_(services.library.drawing("common/room.svg")),
+      set_(services.library.drawing(table.asset("set.svg"))), window_(addGroup(*this)),
+      views_(addGroup(window_)), sceneHolder_(addGroup(views_)),
+      backButton_(addPart(window_, "backbtn", table.variant.back)),
+      panelStop_(addPart(window_, "panel_stop", table.variant.panelStop)),
+      shade_(addPart(window_, "shade", {})), panels_(addGroup(window_)),
+      inventory_(*this, table.variant, common_, services.library.drawing(table.asset("items.svg")),
+                 [this](int item) { selectfn(item); }),
+      blockers_(addPart(*this, "stop_mc", table.variant.stop), panelStop_) {
+    window_.setClip(roomArea);
+    addPart(views_, "vignette", {});
+    if (table.hasOverlay)
+        views_.add(rootOf(services.library.drawing(table.asset("overlay.svg"))));
+    backButton_.arm([this] { backfun(); });
+    addPanels();
+    onDescendantAdded([this](Node& node) { bringToLife(node); });
+}
+
+Node& Room::addPart(Node& parent, std::string_view drawnAs, std::string name) {
+    Node& part = parent.add(symbolOf(common_, drawnAs));
+    part.rename(std::move(name));
+    return part;
+}
+
+void Room::addPanels() {
+    const DrawingRef contents = services_.library.drawing(table_.asset("panels.svg"));
+    for (int number = 1; number <= std::ssize(table_.panels); ++number) {
+        const std::string name = table_.variant.panelName(number);
+        Node& panel = addPart(panels_, "panel", {});
+        Node& content = panel.add(symbolOf(contents, name));
+        content.setTransform({});
+        Node& close = addPart(content, "close", "close" + std::to_string(number));
+        close.on(PointerEvent::click, [this, number] { closefunc(number); });
+        panel.setPosition(table_.variant.panelHidden);
+        panel.setTouchEnabled(false);
+    }
+}
+
+void Room::addedToStage() {
+    root().ophide().setVisible(false);
+    root().startClock(table_.level);
+    showView(table_.views.front().label);
+}
+
+RoomStatus Room::status() const {
+    return {.view = scene_ ? scene_->view() : std::string(),
+            .flags = {flags_.names().begin(), flags_.names().end()},
+            .bar = inventory_.slots(),
+            .page = inventory_.page(),
+            .selected = inventory_.selected(),
+            .panel = panelvar1_};
+}
+
+std::vector<Node*> Room::lookUp(const Node& self, std::string_view path) const {
+    if (&self != this)
+        if (std::vector<Node*> parts = self.findAll(path); !parts.empty())
+            return parts;
+    const bool outsideTheView = firstName(path) == table_.variant.bar || numberAfter("panel", path) > 0;
+    return outsideTheView ? findAll(path) : views_.findAll(path);
+}
+
+// Views.
+
+void Room::showView(const std::string& label) {
+    const auto view = std::ranges::find(table_.views, label, &View::label);
+    if (view == table_.views.end())
+        throw AssetError(name() + " has no view " + label);
+
+    // An animation ends with its view, and would never lift its blocker.
+    blockers_.hold(Blocker::stop, false);
+    blockers_.hold(Blocker::panelStop, false);
+    backButton_.setVisible(!view->parent.empty());
+    if (!view->parent.empty())
+        backArray_.push_back(view->parent);
+
+    if (scene_)
+        scene_->remove();
+    auto made = std::make_unique<Node>(rootOf(set_), label);
+    Node& scene = *(scene_ = made.get());
+    scene.makeLayer();
+    if (const auto camera = set_->cameras.find(label); camera != set_->cameras.end())
+        scene.setTransform(Matrix::fitting(camera->second, roomArea));
+    sceneHolder_.add(std::move(made));
+
+    const Cue cue{*this, scene};
+    if (view == table_.views.begin())
+        for (std::size_t i = 0; i < table_.zoomarr.size(); ++i)
+            hotspot("hit" + std::to_string(i + 1), table_.zoomarr[i])(cue);
+    view->script(cue);
+    // The script may have gone on to another view.
+    if (scene.onStage())
+        table_.restore(cue);
+}
+
+bool Room::showsOneOf(const Views& views) const {
+    return views.empty() || (scene_ && std::ranges::find(views, scene_->view()) != views.end());
+}
+
+void Room::backfun() {
+    if (backArray_.empty())
+        return;
+    const std::string label = std::move(backArray_.back());
+    backArray_.pop_back();
+    showView(label);
+}
+
+/// Gives a node that has just appeared its name in this view, its scripts and its puzzle.
+void Room::bringToLife(Node& node) {
+    if (isPicked(node))
+        node.setVisible(false);
+    for (const Twin& twin : table_.twins)
+        if (twin.view == node.view() && node.matches(twin.path))
+            node.rename(twin.name);
+
+    // An item's picture shares its drawing with its panel's content, but not its behaviour.
+    const bool inBar = inventory_.contains(node);
+    for (const Widget& widget : table_.widgets)
+        if (!inBar && node.name() == widget.name && showsOneOf(widget.views))
+            widget.attach(*this, node);
+
+    std::map<int, std::vector<const Step*>> scripts;
+    for (const SceneClip& clip : table_.clips)
+        if (node.matches(clip.path) && showsOneOf(clip.views) &&
+            inBar == (firstName(clip.path) == table_.variant.bar))
+            for (const FrameScript& frame : clip.frames)
+                scripts[frame.frame].push_back(&frame.script);
+    for (const auto& [frame, steps] : scripts)
+        node.setFrameScript(frame, [this, &node, steps = steps] {
+            for (const Step* step : steps)
+                (*step)({*this, node});
+        });
+    node.runFrameScript();
+}
+
+// Picking up.
+
+bool Room::isPicked(const Node& node) const {
+    if (const int item = numberAfter("object", node.name()); item > 0)
+        return flags_.has(table_.variant.picked(item));
+    return table_.countedItem && std::ranges::any_of(table_.countedItem->pieces, [&](const auto& piece) {
+               return piece.name == node.name() && flags_.has(piece.picked);
+           });
+}
+
+void Room::hidePicked(const std::string& name) {
+    for (Node* copy : findAll(name))
+        copy->setVisible(false);
+}
+
+void Room::addfun(int item) {
+    hidePicked(objectName(item));
+    flags_.set(table_.variant.picked(item));
+    table_.onPickUp({*this, *this, item});
+    inventory_.addstorage(item);
+}
+
+void Room::addfun1(const std::string& piece) {
+    const CountedItem& counted = table_.countedItem.value();
+    hidePicked(piece);
+    flags_.set(std::ranges::find(counted.pieces, piece, &CountedItem::Piece::name)->picked);
+    if (++ggcout_ == std::ssize(counted.pieces))
+        flags_.set(ggvar);
+    showCount();
+    inventory_.addstorage(counted.item);
+}
+
+void Room::spendPiece() {
+    --ggcout_;
+    showCount();
+    if (ggcout_ == 0)
+        inventory_.discard(table_.countedItem.value().item);
+}
+
+void Room::showCount() {
+    const CountedItem& counted = table_.countedItem.value();
+    inventory_.icon(counted.item).at(counted.textField).setText(std::to_string(ggcout_));
+}
+
+// Using.
+
+void Room::selectfn(int item) {
+    inventory_.select(item);
+    const auto panel = std::ranges::find(table_.panels, item, &Panel::item);
+    if (panel != table_.panels.end() && panelvar1_ == 0)
+        openPanel(static_cast<int>(panel - table_.panels.begin()) + 1);
+}
+
+void Room::hitfunction(const std::string& target) {
+    const int item = inventory_.selected();
+    if (item == 0)
+        return;
+    for (const UseRule& rule : table_.useRules) {
+        if (rule.item == item && rule.target == target && rule.needs.holds(flags_)) {
+            flags_.set(fix);
+            flags_.set(rule.sets);
+            rule.then({*this, *this, item, target});
+        }
+    }
+    inventory_.stagefix();
+}
+
+bool Room::isDue(const DiscardOnce& once) {
+    return once.needs.holds(flags_) && flags_.firstTime(once.guard);
+}
+
+void Room::freefun(int number) {
+    for (const FreeOnce& method : table_.freeOnce)
+        if (method.number == number && isDue(method.once))
+            for (const int item : method.items)
+                inventory_.discard(item);
+}
+
+// Examining.
+
+void Room::openPanel(int number) {
+    panelvar1_ = number;
+    inventory_.dropSelection();
+    inventory_.setShown(table_.panels[number - 1].item, false);
+    slide(number, table_.variant.panelOpen);
+}
+
+void Room::closefunc(int number) {
+    const Panel& panel = table_.panels[number - 1];
+    panelvar1_ = 0;
+    slide(number, table_.variant.panelHidden);
+    panel.onClose({*this, *this, panel.item});
+    if (panel.emptied && isDue(*panel.emptied))
+        inventory_.discard(panel.item);
+    inventory_.setShown(panel.item, true);
+    inventory_.stagefix();
+}
+
+/// The room is free again as soon as a panel starts to leave.
+void Room::slide(int number, Point to) {
+    const bool open = panelvar1_ != 0;
+    root().ophide().setVisible(open);
+    blockers_.holdForPanel(open);
+    shade_.setVisible(open);
+    Node& panel = *panels_.children()[number - 1];
+    panel.setTouchEnabled(open);
+    panel.tween({.x = to.x, .y = to.y}, table_.variant.panelSlide);
+}
+
+void Room::tweeningFunc() {
+    root().showScreen(table_.endScreen);
+}
+
+} // namespace kelvarn

@@ -1,0 +1,21 @@
+#include "rooms/registry/registry.hpp"
+
+#include "rooms/room2/level2.hpp"
+
+namespace kelvarn {
+namespace {
+
+template <class RoomClass>
+std::unique_ptr<Level> make(const LevelServices& services) {
+    return std::make_unique<RoomClass>(services);
+}
+
+} // namespace
+
+RoomRegistry builtInRooms() {
+    return {
+        {"level2", make<level2>},
+    };
+}
+
+} // namespace kelvarn

@@ -1,0 +1,75 @@
+#include "platform/files/folders.hpp"
+#include "support/asset_check.hpp"
+#include "support/random_player.hpp"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace kelvarn {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class EveryRoom : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Level, EveryRoom, testing::ValuesIn(roomLevels()),
+                         testing::PrintToStringParamName());
+
+TEST_P(EveryRoom, HasDrawnWhatItsTablesUseAndNothingElse) {
+    Play play;
+    play.startLevel(GetParam());
+    SvgLibrary library(SvgLibrary::folder(assetFolder()));
+    for (const std::string& fault : mismatches(play.room()->table(), library))
+        ADD_FAILURE() << fault;
+}
+
+TEST_P(EveryRoom, IsEscapedByItsWalkthroughAndTheScoreIsStored) {
+    const int level = GetParam();
+    const TemporaryFolder data;
+    Play play({.dataDir = data.path()});
+    std::ifstream script(KELVARN_SOURCE_DIR "/tests/rooms/walkthroughs/level" + std::to_string(level) +
+                         ".txt");
+    for (std::string line; std::getline(script, line);) {
+        play(line);
+        play.checkTouchAreas();
+    }
+    const nlohmann::json end = play.state();
+    EXPECT_EQ(end["screen"], level == roomCount ? "scorepage" : "escapepage");
+    ASSERT_GT(end["seconds"][level - 1], 0);
+    EXPECT_EQ(end["scores"][level - 1], 5'000'000 / end["seconds"][level - 1].get<int>());
+    EXPECT_EQ(Play({.dataDir = data.path()}).state()["scores"], end["scores"]);
+}
+
+// KELVARN_TOUCHES asks for a longer run: that many touches in each room.
+TEST_P(EveryRoom, LetsARandomPlayerOut) {
+    const char* asked = std::getenv("KELVARN_TOUCHES");
+    long touches = 0;
+    for (std::uint32_t seed = 1; seed <= 4 || (asked && touches < std::stol(asked)); ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Play play({.seed = seed});
+        RandomPlayer player(play, seed, seed % 2 == 0);
+        ASSERT_NO_THROW(player.escape(GetParam()));
+        EXPECT_GT(play.state()["scores"][GetParam() - 1], 0);
+        touches += player.touches();
+    }
+    std::cout << touches << " touches\n";
+}
+
+TEST(AssetCheck, ReportsBothWaysWithTheFile) {
+    Play play;
+    play.startLevel(2);
+    RoomTable table = play.room()->table();
+    table.restore = {send("wood", 3), hide("woodshed"), toView("s99")};
+    std::erase_if(table.clips, [](const SceneClip& clip) { return clip.path == "clothcandile"; });
+    SvgLibrary library(SvgLibrary::folder(assetFolder()));
+    const std::set<std::string> faults = mismatches(table, library);
+    for (const char* fault : {"room2/set.svg lacks frame 3 of wood", "lacks woodshed", "no view s99",
+                              "room2/set.svg: nothing uses cloth1", "nothing shows frame 5 of laptop"})
+        EXPECT_THAT(faults, Contains(HasSubstr(fault)));
+}
+
+} // namespace
+} // namespace kelvarn

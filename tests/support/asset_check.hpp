@@ -1,0 +1,14 @@
+// Holds a room's tables against its drawings, without playing it.
+#pragma once
+
+#include "rooms/framework/room_table.hpp"
+#include "stage/symbol.hpp"
+
+#include <set>
+
+namespace kelvarn {
+
+/// One line for each name, frame or view that the tables use and the drawings lack, or the reverse.
+std::set<std::string> mismatches(const RoomTable& table, Library& library);
+
+} // namespace kelvarn

@@ -1,0 +1,115 @@
+#include "support/play.hpp"
+
+#include "rooms/registry/registry.hpp"
+#include "stage/touch_map.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace kelvarn {
+namespace {
+
+constexpr double smallestTouchArea = 64;
+
+Room* findRoom(const Node& node) {
+    for (const auto& child : node.children()) {
+        if (auto* room = dynamic_cast<Room*>(child.get()))
+            return room;
+        if (Room* room = findRoom(*child))
+            return room;
+    }
+    return nullptr;
+}
+
+bool isMoving(const Node& node) {
+    return node.motion() || (node.parent() && isMoving(*node.parent()));
+}
+
+} // namespace
+
+std::vector<int> roomLevels() {
+    std::vector<int> levels;
+    for (const auto& room : builtInRooms())
+        levels.push_back(std::stoi(room.first.substr(std::string_view("level").size())));
+    return levels;
+}
+
+Script walkthrough(int level) {
+    const std::string name = "level" + std::to_string(level) + ".txt";
+    std::ifstream file(KELVARN_SOURCE_DIR "/tests/rooms/walkthroughs/" + name);
+    std::string line;
+    while (std::getline(file, line) && line != "tap levl" + std::to_string(level)) {
+    }
+    Script script;
+    while (std::getline(file, line))
+        script.push_back(line);
+    if (script.empty())
+        throw std::runtime_error(name + " never enters its room");
+    return script;
+}
+
+nlohmann::json Play::operator()(const std::string& command) {
+    nlohmann::json answer = driver_.run(command);
+    if (!answer.is_null() && answer["ok"] != true)
+        throw std::runtime_error(command + ": " + answer.dump() + " in " + driver_.run("state").dump());
+    return answer;
+}
+
+void Play::run(const Script& script) {
+    for (const std::string& command : script)
+        (*this)(command);
+}
+
+void Play::tap(const std::string& paths) {
+    std::istringstream words(paths);
+    for (std::string path; words >> path;)
+        run({"tap " + path, "wait 5000"});
+}
+
+void Play::startLevel(int level) {
+    if (state()["screen"] == "loader")
+        (*this)("wait 3000");
+    if (state()["screen"] == "playPage")
+        (*this)("tap play_btn");
+    if (state()["screen"] == "escapepage")
+        (*this)("tap nextbtnn");
+    const std::string button = "levl" + std::to_string(level);
+    while (!canTouch(button))
+        tap(node(button)["origin"][0] > stageArea.centre().x ? "prevlevel" : "nextlevel");
+    (*this)("tap " + button);
+}
+
+void Play::playUpTo(int level, const std::string& line) {
+    startLevel(level);
+    for (const std::string& command : walkthrough(level)) {
+        if (command.starts_with(line))
+            return;
+        (*this)(command);
+    }
+    throw std::runtime_error("the walkthrough has no line " + line);
+}
+
+bool Play::has(const std::string& flag) {
+    return room()->flags().names().contains(flag);
+}
+
+bool Play::canTouch(const std::string& path) {
+    return std::ranges::any_of(TouchMap(stage().root()).touchable(),
+                               [&](const Node* node) { return node->matches(path); });
+}
+
+Room* Play::room() {
+    return findRoom(stage().root());
+}
+
+void Play::checkTouchAreas() {
+    const Room* inside = room();
+    const TouchMap map(stage().root());
+    for (const Node* node : map.touchable())
+        if (inside && node->isWithin(*inside) && !isMoving(*node) &&
+            !map.hasRoomFor(*node, smallestTouchArea))
+            throw std::runtime_error(node->path() + " is too small to touch in " + state().dump());
+}
+
+} // namespace kelvarn

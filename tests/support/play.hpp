@@ -1,0 +1,48 @@
+// Playing the real game through the driver, for the tests of the rooms.
+#pragma once
+
+#include "drive/driver.hpp"
+#include "rooms/framework/room.hpp"
+
+namespace kelvarn {
+
+/// Lines for the driver.
+using Script = std::vector<std::string>;
+
+/// The levels that have a room.
+std::vector<int> roomLevels();
+
+/// The commands of a level's walkthrough from the moment that its room stands.
+Script walkthrough(int level);
+
+/// A driver whose commands must succeed: one that fails throws std::runtime_error.
+class Play {
+public:
+    explicit Play(DriverOptions options = {}) : driver_(std::move(options)) {}
+
+    nlohmann::json operator()(const std::string& command);
+    void run(const Script& script);
+    /// Taps each of the blank-separated paths, and lets everything come to rest after each.
+    void tap(const std::string& paths);
+    /// Goes from the loader, the title, level select or the level-done screen into a room.
+    void startLevel(int level);
+    /// Starts a level and follows its walkthrough up to the first line that begins with `line`.
+    void playUpTo(int level, const std::string& line);
+
+    nlohmann::json state() { return (*this)("state"); }
+    nlohmann::json node(const std::string& path) { return (*this)("node " + path); }
+    bool has(const std::string& flag);
+    bool canTouch(const std::string& path);
+    /// Null outside a room.
+    Room* room();
+    Stage& stage() { return driver_.stage(); }
+
+    /// Throws unless a square of 64 fits on everything in the room that can be touched. What is in motion is
+    /// let off.
+    void checkTouchAreas();
+
+private:
+    Driver driver_;
+};
+
+} // namespace kelvarn
