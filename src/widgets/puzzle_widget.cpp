@@ -47,12 +47,12 @@ void PuzzleWidget::flash(Node& clip, const std::function<bool()>& staysLit) cons
 
 void PuzzleWidget::succeed() {
     node_.after(lock_.successDelay, [this] { out1fun1(); });
-    room_.root().interAdFun();
+    lock_.onSuccess({room_, node_});
 }
 
 void PuzzleWidget::succeedAtOnce() {
     out1fun1();
-    room_.root().interAdFun();
+    lock_.onSuccess({room_, node_});
 }
 
 void PuzzleWidget::out1fun1() {

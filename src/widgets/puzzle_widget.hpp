@@ -17,6 +17,8 @@ struct Lock {
     Step exit;
     Duration startDelay = 300ms;
     Duration successDelay = 300ms;
+    /// Runs at the moment of success, without the delay.
+    Step onSuccess = advert();
 };
 
 /// A puzzle in play. It lives as long as its node, so every showing starts afresh.
@@ -42,9 +44,9 @@ protected:
     void disarm();
     /// Shows frame 2 of `clip` for a moment, unless `staysLit` holds by then.
     void flash(Node& clip, const std::function<bool()>& staysLit = {}) const;
-    /// Asks for the advert, and moves the room on after the success delay.
+    /// Runs `onSuccess`, and moves the room on after the success delay.
     void succeed();
-    /// Moves the room on at once, and then asks for the advert.
+    /// Moves the room on at once, and then runs `onSuccess`.
     void succeedAtOnce();
 
 private:
@@ -62,8 +64,8 @@ Mentions mentionPieces(const std::string& prefix, std::size_t count, int frameCo
 /// The row for a room's table that plays `values` with the class `Play`.
 template <class Play, class Values>
 Widget makeWidget(const Values& values, Mentions mentions) {
-    const Mentions& ofExit = values.lock.exit.mentions();
-    mentions.insert(mentions.end(), ofExit.begin(), ofExit.end());
+    for (const Step& step : {values.lock.onSuccess, values.lock.exit})
+        mentions.insert(mentions.end(), step.mentions().begin(), step.mentions().end());
     const auto attach = [values](Room& room, Node& node) {
         PuzzleWidget& widget = node.own(std::make_unique<Play>(room, node, values));
         node.after(values.lock.startDelay, [&widget] { widget.buttonfunc(); });

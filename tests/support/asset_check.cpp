@@ -99,6 +99,7 @@ private:
         if (table_.countedItem)
             check({{Kind::icon, table_.countedItem->textField}}, roots_, table_.countedItem->item);
         check(table_.onPickUp.mentions(), roots_);
+        check(table_.onBack.mentions(), roots_);
     }
 
     void check(const Mentions& mentions, const Symbols& scope, int item = 0) {

@@ -14,7 +14,7 @@ constexpr long mostActions = 200'000;
 std::pair<const Widget*, const Node*> puzzleAround(const Room& room, const Node* node) {
     for (; node; node = node->parent())
         for (const Widget& widget : room.table().widgets)
-            if (widget.name == node->name() && widget.values.has_value())
+            if (widget.name == node->name() && room.showsOneOf(widget.views) && widget.values.has_value())
                 return {&widget, node};
     return {};
 }

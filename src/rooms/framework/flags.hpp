@@ -42,6 +42,11 @@ constexpr Flag a(int content) {
     return {"a", content};
 }
 
+/// In room 1: the usable item with that place in the room's list is in hand.
+constexpr Flag hi(int place) {
+    return {"hi", place};
+}
+
 KELVARN_FLAG(fix);   // some use rule has fired
 KELVARN_FLAG(ggvar); // all pieces of the counted item have been gathered
 
@@ -50,6 +55,7 @@ public:
     bool has(Flag flag) const { return set_.contains(flag.name()); }
     void set(Flag flag) { set_.insert(flag.name()); }
     void clear(Flag flag) { set_.erase(flag.name()); }
+    void put(Flag flag, bool value) { value ? set(flag) : clear(flag); }
     /// Sets a once-guard, and tells whether this was the first time.
     bool firstTime(Flag guard) { return set_.insert(guard.name()).second; }
     const std::set<std::string>& names() const { return set_; }

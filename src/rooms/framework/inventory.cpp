@@ -52,7 +52,8 @@ void Inventory::PageButton::turn(bool on, double offAlpha) const {
 void Inventory::addstorage(int item) {
     if (holds(item))
         return;
-    *std::ranges::find(objId_, 0) = item;
+    // Compaction brings it up from the last slot, which no room fills.
+    objId_.back() = item;
     setShown(item, true);
     move_inv();
 }
@@ -60,12 +61,19 @@ void Inventory::addstorage(int item) {
 void Inventory::discard(int item) {
     if (!holds(item))
         return;
+    discardInPlace(item);
+    move_inv();
+}
+
+void Inventory::discardInPlace(int item) {
+    if (!holds(item))
+        return;
     setShown(item, false);
     icon(item).setGlow(false);
     std::ranges::replace(objId_, item, 0);
     if (dummy_ == item)
         dropSelection();
-    move_inv();
+    layOut();
 }
 
 void Inventory::setShown(int item, bool shown) {
@@ -79,6 +87,11 @@ bool Inventory::holds(int item) const {
 
 void Inventory::select(int item) {
     dummy_ = glowing_ = item;
+    layOut();
+}
+
+void Inventory::dropGlow() {
+    glowing_ = 0;
     layOut();
 }
 

@@ -20,10 +20,12 @@ public:
     Inventory(Node& parent, const Variant& variant, const DrawingRef& common, const DrawingRef& items,
               const std::function<void(int item)>& onPress);
 
-    /// Puts the item into the first empty slot, unless it is held already.
+    /// Puts the item after the others, unless it is held already.
     void addstorage(int item);
     /// Changes nothing if the item is not held.
     void discard(int item);
+    /// The same, but the slot stays empty until the next item comes or goes.
+    void discardInPlace(int item);
     /// Shows or hides a held item in its slot. Changes nothing if the item is not held.
     void setShown(int item, bool shown);
     bool holds(int item) const;
@@ -36,6 +38,8 @@ public:
     void select(int item);
     /// Ends the selection but leaves the glow.
     void dropSelection() { dummy_ = 0; }
+    /// Ends the glow but leaves the selection.
+    void dropGlow();
     /// Ends the selection and the glow.
     void stagefix() { select(0); }
 

@@ -58,7 +58,7 @@ void Room::addPanels() {
         Node& content = panel.add(symbolOf(contents, name));
         content.setTransform({});
         Node& close = addPart(content, "close", "close" + std::to_string(number));
-        close.on(PointerEvent::click, [this, number] { closefunc(number); });
+        close.on(table_.variant.closesPanel, [this, number] { closefunc(number); });
         panel.setPosition(table_.variant.panelHidden);
         panel.setTouchEnabled(false);
     }
@@ -124,7 +124,12 @@ bool Room::showsOneOf(const Views& views) const {
     return views.empty() || (scene_ && std::ranges::find(views, scene_->view()) != views.end());
 }
 
+bool Room::hasWayBack() const {
+    return !std::ranges::find(table_.views, scene_->view(), &View::label)->parent.empty();
+}
+
 void Room::backfun() {
+    table_.onBack({*this, *this});
     if (backArray_.empty())
         return;
     const std::string label = std::move(backArray_.back());
@@ -207,24 +212,46 @@ void Room::showCount() {
 // Using.
 
 void Room::selectfn(int item) {
-    inventory_.select(item);
+    select(item);
     const auto panel = std::ranges::find(table_.panels, item, &Panel::item);
     if (panel != table_.panels.end() && panelvar1_ == 0)
         openPanel(static_cast<int>(panel - table_.panels.begin()) + 1);
 }
 
+/// 0 for none.
+void Room::select(int item) {
+    inventory_.select(item);
+    int place = 0;
+    for (const int usable : table_.hiItems)
+        flags_.put(hi(++place), usable == item);
+}
+
+int Room::itemInHand() const {
+    if (table_.hiItems.empty())
+        return inventory_.selected();
+    int place = 0;
+    for (const int usable : table_.hiItems)
+        if (flags_.has(hi(++place)) && inventory_.holds(usable))
+            return usable;
+    return 0;
+}
+
 void Room::hitfunction(const std::string& target) {
-    const int item = inventory_.selected();
+    const int item = itemInHand();
     if (item == 0)
         return;
+    bool fired = false;
     for (const UseRule& rule : table_.useRules) {
         if (rule.item == item && rule.target == target && rule.needs.holds(flags_)) {
-            flags_.set(fix);
+            fired = true;
+            if (table_.variant.anyUse)
+                flags_.set(*table_.variant.anyUse);
             flags_.set(rule.sets);
             rule.then({*this, *this, item, target});
         }
     }
-    inventory_.stagefix();
+    if (fired || !table_.variant.keepsSelection)
+        select(0);
 }
 
 bool Room::isDue(const DiscardOnce& once) {
@@ -242,7 +269,8 @@ void Room::freefun(int number) {
 
 void Room::openPanel(int number) {
     panelvar1_ = number;
-    inventory_.dropSelection();
+    if (!table_.variant.keepsSelection)
+        inventory_.dropSelection();
     inventory_.setShown(table_.panels[number - 1].item, false);
     slide(number, table_.variant.panelOpen);
 }
@@ -255,7 +283,10 @@ void Room::closefunc(int number) {
     if (panel.emptied && isDue(*panel.emptied))
         inventory_.discard(panel.item);
     inventory_.setShown(panel.item, true);
-    inventory_.stagefix();
+    if (table_.variant.keepsSelection)
+        inventory_.dropGlow();
+    else
+        inventory_.stagefix();
 }
 
 /// The room is free again as soon as a panel starts to leave.
@@ -264,9 +295,14 @@ void Room::slide(int number, Point to) {
     root().ophide().setVisible(open);
     blockers_.holdForPanel(open);
     shade_.setVisible(open);
+    if (table_.variant.panelIsOpen)
+        flags_.put(*table_.variant.panelIsOpen, open);
     Node& panel = *panels_.children()[number - 1];
     panel.setTouchEnabled(open);
-    panel.tween({.x = to.x, .y = to.y}, table_.variant.panelSlide);
+    if (table_.variant.panelSlide == 0ms)
+        panel.setPosition(to);
+    else
+        panel.tween({.x = to.x, .y = to.y}, table_.variant.panelSlide);
 }
 
 void Room::tweeningFunc() {

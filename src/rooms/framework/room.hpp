@@ -30,6 +30,8 @@ public:
 
     void showView(const std::string& label);
     bool showsOneOf(const Views& views) const;
+    /// Whether the view that is shown has a parent to go back to.
+    bool hasWayBack() const;
 
     /// Picks up a scene object.
     void addfun(int item);
@@ -55,6 +57,8 @@ private:
 
     void backfun();
     void selectfn(int item);
+    void select(int item);
+    int itemInHand() const;
     void openPanel(int number);
     void closefunc(int number);
     void slide(int number, Point to);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "rooms/framework/scene_clips.hpp"
-#include "stage/geometry.hpp"
+#include "stage/node.hpp"
 
 #include <any>
 #include <optional>
@@ -20,7 +20,15 @@ struct Variant {
     Flag (*picked)(int item) = n;
     Point panelOpen{550.4, 314.4};
     Point panelHidden{1984.65, 314.4};
+    /// With 0 a panel is there, and gone, at once.
     Duration panelSlide = 1s;
+    PointerEvent closesPanel = PointerEvent::click;
+    /// Whether only a use ends the selection, and neither a miss nor a panel does.
+    bool keepsSelection = false;
+    /// Set by every use rule.
+    std::optional<Flag> anyUse = fix;
+    /// Set while a panel is open.
+    std::optional<Flag> panelIsOpen;
 
     std::string panelName(int number) const { return "panel" + std::to_string(number) + panelSuffix; }
 };
@@ -127,6 +135,10 @@ struct RoomTable {
     std::optional<CountedItem> countedItem;
     /// Runs at every pick-up, after the picked flag is set and before the item is stored.
     Step onPickUp;
+    /// Runs at every press on Back, before the view is left.
+    Step onBack;
+    /// The item of each hi flag, `hi1` first. Where there are any, they say which item a use is made with.
+    std::vector<int> hiItems;
     /// What the room's own code, if it has any, expects in the drawings.
     Mentions mentions;
 

@@ -158,6 +158,14 @@ Step discard(int item) {
     return Step([item](const Cue& cue) { cue.room.inventory().discard(item); }, {iconOf(item)});
 }
 
+Step discardInPlace(int item) {
+    return Step([item](const Cue& cue) { cue.room.inventory().discardInPlace(item); }, {iconOf(item)});
+}
+
+Step dropSelection() {
+    return Step([](const Cue& cue) { cue.room.inventory().dropSelection(); });
+}
+
 Step hideItem() {
     return Step([](const Cue& cue) { cue.room.inventory().setShown(cue.item, false); });
 }
@@ -201,6 +209,10 @@ Step advert() {
 
 Step hideBack() {
     return Step([](const Cue& cue) { cue.room.backButton().setVisible(false); });
+}
+
+Step showBack() {
+    return Step([](const Cue& cue) { cue.room.backButton().setVisible(cue.room.hasWayBack()); });
 }
 
 Step hideOptions() {

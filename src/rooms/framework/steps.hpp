@@ -69,6 +69,10 @@ Step armTarget(int number);
 Step store(int item);
 Step discard();
 Step discard(int item);
+/// Leaves a gap in the bar until the next item comes or goes.
+Step discardInPlace(int item);
+/// Ends the selection but leaves its glow.
+Step dropSelection();
 /// Keeps the item's slot.
 Step hideItem();
 Step showItem(int item);
@@ -83,6 +87,8 @@ Step freefun(int number);
 
 Step advert();
 Step hideBack();
+/// Only in a view that has a way back.
+Step showBack();
 Step hideOptions();
 /// Stops the level's clock, and computes and stores its score.
 Step score();
