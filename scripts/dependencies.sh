@@ -9,7 +9,7 @@ game_packages=(
 )
 
 check_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
+    libgtest-dev libgmock-dev libssl-dev
     xvfb xdotool x11proto-dev openssl clang-format clang-tidy
 )
 

@@ -3,13 +3,21 @@
 #include "rooms/framework/room.hpp"
 
 #include <algorithm>
-#include <ranges>
+#include <sstream>
 
 namespace kelvarn {
 namespace {
 
 using Kind = Mention::Kind;
 using Symbols = std::vector<const Symbol*>;
+
+std::vector<std::string> namesOf(const std::string& path) {
+    std::vector<std::string> names;
+    std::istringstream dotted(path);
+    for (std::string name; std::getline(dotted, name, '.');)
+        names.push_back(name);
+    return names;
+}
 
 void collectNamed(const Symbol& parent, std::string_view name, Symbols& found) {
     for (const Symbol& child : parent.children) {
@@ -113,9 +121,8 @@ private:
         }
     }
 
-    Symbols resolve(Symbols scope, std::string_view path) const {
-        for (const auto part : path | std::views::split('.')) {
-            const std::string_view name(part.begin(), part.end());
+    Symbols resolve(Symbols scope, const std::string& path) const {
+        for (const std::string& name : namesOf(path)) {
             // These two are not drawn inside anything.
             if (name == table_.variant.bar || name == set_->root.name)
                 continue;
@@ -137,8 +144,8 @@ private:
         if (!found.empty() && std::ranges::none_of(found, has))
             faults_.insert(found.front()->source + " lacks frame " + std::to_string(frame) + " of " +
                            found.front()->name);
-        for (const auto part : path | std::views::split('.'))
-            used_[std::string(part.begin(), part.end())].insert(1);
+        for (const std::string& name : namesOf(path))
+            used_[name].insert(1);
         for (const Symbol* symbol : found)
             used_[symbol->name].insert({1, frame});
         return found;

@@ -67,9 +67,11 @@ void Play::tap(const std::string& paths) {
         run({"tap " + path, "wait 5000"});
 }
 
-void Play::startLevel(int level) {
+void Play::showLevel(int level) {
     if (state()["screen"] == "loader")
         (*this)("wait 3000");
+    if (state()["screen"] == "scorepage")
+        (*this)("tap Again_btn");
     if (state()["screen"] == "playPage")
         (*this)("tap play_btn");
     if (state()["screen"] == "escapepage")
@@ -77,7 +79,11 @@ void Play::startLevel(int level) {
     const std::string button = "levl" + std::to_string(level);
     while (!canTouch(button))
         tap(node(button)["origin"][0] > stageArea.centre().x ? "prevlevel" : "nextlevel");
-    (*this)("tap " + button);
+}
+
+void Play::startLevel(int level) {
+    showLevel(level);
+    (*this)("tap levl" + std::to_string(level));
 }
 
 void Play::playUpTo(int level, const std::string& line) {

@@ -24,7 +24,8 @@ public:
     void run(const Script& script);
     /// Taps each of the blank-separated paths, and lets everything come to rest after each.
     void tap(const std::string& paths);
-    /// Goes from the loader, the title, level select or the level-done screen into a room.
+    /// Goes from any screen but the play screen to the page of level select that has the level.
+    void showLevel(int level);
     void startLevel(int level);
     /// Starts a level and follows its walkthrough up to the first line that begins with `line`.
     void playUpTo(int level, const std::string& line);

@@ -1,12 +1,13 @@
 // The real program in a real window. A driver plays along, and tells where to click and what must be seen.
 
-#include "drive/driver.hpp"
+#include "support/play.hpp"
 #include "virtual_screen.hpp"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 namespace kelvarn {
 namespace {
@@ -34,12 +35,12 @@ protected:
                                            << game->output();
     }
 
-    void click(const std::string& path) {
+    void click(const std::string& path, const std::string& thenWait = "1000") {
         const nlohmann::json tapped = twin.run("tap " + path);
         const Point point = Matrix::fitting(stageArea, window).map(Point{tapped.at("x"), tapped.at("y")});
         screen.xdotool({"mousemove", std::to_string(std::lround(point.x)),
                         std::to_string(std::lround(point.y)), "click", "1"});
-        twin.run("wait 1000");
+        twin.run("wait " + thenWait);
     }
 
     void pressEscape() {
@@ -69,6 +70,30 @@ TEST_F(WindowTest, FromTheTitleToLevelSelectAndOutThroughTheExitQuestion) {
     click("yes_btn");
     EXPECT_EQ(game->exitStatus(), 0);
     EXPECT_EQ(game->output(), "");
+}
+
+TEST_F(WindowTest, ARoomIsEscapedWithTheMouseAndItsScoreIsStored) {
+    const TemporaryFolder data;
+    start({KELVARN_PROGRAM, "--data-dir", data.path()});
+    for (const char* button : {"play_btn", "levl2"}) {
+        ASSERT_TRUE(showsWhatTheTwinDoes());
+        click(button);
+    }
+    for (const std::string& command : walkthrough(2)) {
+        if (command.starts_with("tap "))
+            click(command.substr(4), "0");
+        if (!command.starts_with("wait "))
+            continue;
+        twin.run(command);
+        // The scores differ, since the real clock has run longer.
+        if (twin.run("state")["screen"] == "escapepage")
+            break;
+        // The picture tells that the click has arrived; timers that show nothing then need their time.
+        ASSERT_TRUE(showsWhatTheTwinDoes());
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(command.substr(5))));
+    }
+    EXPECT_TRUE(eventually([&] { return FileStore(data.path()).number("gameScore2") > 0; }))
+        << game->output();
 }
 
 TEST_F(WindowTest, PictureAndPointerFollowAResizedWindow) {

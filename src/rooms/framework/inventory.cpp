@@ -103,7 +103,7 @@ std::vector<int> Inventory::slots() const {
 }
 
 void Inventory::move_inv() {
-    std::ranges::fill(std::ranges::remove(objId_, 0), 0);
+    std::fill(std::remove(objId_.begin(), objId_.end(), 0), objId_.end(), 0);
     next_.turn(hasNextPage());
     layOut();
 }
