@@ -24,7 +24,8 @@ void PlayScreen::startRoom() {
     const auto found = sources_.rooms.find("level" + std::to_string(root_.lev()));
     if (found == sources_.rooms.end())
         return;
-    std::unique_ptr<Level> room = found->second({root_, sources_.library, sources_.randoms.at(root_.lev() - 1)});
+    std::unique_ptr<Level> room =
+        found->second({root_, sources_.library, sources_.randoms.at(root_.lev() - 1)});
     loader_mc_.setVisible(false);
     bgClip_ = room.get();
     cont_mc_.add(std::move(room));
