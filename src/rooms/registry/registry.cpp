@@ -1,6 +1,7 @@
 #include "rooms/registry/registry.hpp"
 
 #include "rooms/room2/level2.hpp"
+#include "rooms/room4/level4.hpp"
 
 namespace kelvarn {
 namespace {
@@ -15,6 +16,7 @@ std::unique_ptr<Level> make(const LevelServices& services) {
 RoomRegistry builtInRooms() {
     return {
         {"level2", make<level2>},
+        {"level4", make<level4>},
     };
 }
 
