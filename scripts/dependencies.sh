@@ -2,7 +2,7 @@
 
 game_packages=(
     g++ make cmake pkg-config
-    libsdl2-dev libvorbis-dev librsvg2-dev libcairo2-dev libpango1.0-dev
+    libsdl2-dev libvorbis-dev librsvg2-dev libcairo2-dev libpango1.0-dev liblz4-dev
     libpugixml-dev libtomlplusplus-dev nlohmann-json3-dev libcli11-dev
     libcurl4-openssl-dev libsodium-dev libzip-dev liblua5.4-dev
     ca-certificates xdg-utils fonts-noto-core fonts-noto-cjk

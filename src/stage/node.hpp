@@ -65,6 +65,7 @@ public:
     /// Whether the node has the last name of the dotted `path`, and its ancestors the others, in order.
     bool matches(std::string_view path) const;
     const Symbol& symbol() const { return *symbol_; }
+    const SymbolRef& symbolRef() const { return symbol_; }
     const std::string& view() const { return view_; }
     Node* parent() const { return parent_; }
     /// From the bottom to the top.

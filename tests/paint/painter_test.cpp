@@ -110,6 +110,19 @@ TEST_F(PainterTest, OnlyWhatChangedIsPaintedAgainAndNothingStaleRemains) {
     }
 }
 
+TEST_F(PainterTest, ALayerThatWasPackedAwayComesBackAndIsStillMended) {
+    Node& set = stage.root().add(rootOf(load(R"svg(<rect width="2000" height="720" fill="#123"/>
+        <rect data-name="tile" x="100" y="100" width="40" height="40" fill="#f00"/>)svg")));
+    set.makeLayer();
+    for (int camera = 0; camera < 12; ++camera) {
+        set.setPosition({-10.0 * camera, 0});
+        painter.paint(stage);
+    }
+    set.at("tile").setPosition({50, 0});
+    set.setPosition({0, 0});
+    EXPECT_TRUE(isAsIfFresh());
+}
+
 TEST_F(PainterTest, AGlowLightsTheSurroundingsAndPerspectiveShrinksWhatIsFar) {
     stage.setPerspective({90, {0, 0}});
     Node& set = stage.root().add(rootOf(load(R"svg(

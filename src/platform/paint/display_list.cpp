@@ -1,12 +1,12 @@
 #include "platform/paint/display_list.hpp"
 
 #include "platform/paint/effects.hpp"
+#include "platform/paint/parallel.hpp"
 #include "platform/paint/svg_picture.hpp"
 #include "platform/paint/text.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace kelvarn {
 namespace {
@@ -151,7 +151,7 @@ double bandsFor(const DisplayList& list, const Rect& rect) {
         const Rect inked = item.area.intersected(rect);
         pixels += item.kind == Kind::picture ? inked.w * inked.h : 0;
     }
-    const double processors = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+    const double processors = static_cast<double>(workerCount());
     return std::clamp(std::floor(pixels / pixelsWorthAThread), 1.0, std::min(processors, rect.h));
 }
 
@@ -222,16 +222,11 @@ Rect areaOf(const DisplayList& list) {
 void repaint(cairo_surface_t* bitmap, const Rect& area, const DisplayList& list, const Rect& rect) {
     const double bands = bandsFor(list, rect);
     cairo_surface_flush(bitmap);
-    std::vector<std::jthread> painters;
-    for (int band = 0; band < bands; ++band) {
-        const double top = std::round(rect.h * band / bands);
-        const Rect strip{rect.x, rect.y + top, rect.w, std::round(rect.h * (band + 1) / bands) - top};
-        if (band + 1 < bands)
-            painters.emplace_back([&, strip] { paintBand(bitmap, area, list, strip); });
-        else
-            paintBand(bitmap, area, list, strip);
-    }
-    painters.clear();
+    inParallel(static_cast<std::size_t>(bands), [&](std::size_t band) {
+        const double top = std::round(rect.h * static_cast<double>(band) / bands);
+        const double bottom = std::round(rect.h * static_cast<double>(band + 1) / bands);
+        paintBand(bitmap, area, list, {rect.x, rect.y + top, rect.w, bottom - top});
+    });
     cairo_surface_mark_dirty(bitmap);
 }
 

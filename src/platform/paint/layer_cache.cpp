@@ -1,28 +1,33 @@
 #include "platform/paint/layer_cache.hpp"
 
+#include "platform/paint/svg_picture.hpp"
+
 #include <algorithm>
 #include <utility>
 
 namespace kelvarn {
+namespace {
+
+constexpr double bytesPerPixel = 4;
+
+/// 0 while it is still being packed.
+double sizeOf(const std::shared_future<PackedBitmap>& packed) {
+    return packed.wait_for(0s) == std::future_status::ready ? static_cast<double>(packed.get().size()) : 0;
+}
+
+} // namespace
 
 const LayerBitmap* LayerCache::bitmapOf(const Node& layer, const Viewing& viewing, Damage& mended) {
+    if (layer.clip() && !viewing.matrix.map(*layer.clip()).overlaps(viewing.window))
+        return nullptr;
+    SvgPicture::recordAll(layer);
     DisplayList content;
     listContent(layer, viewing, {}, content);
     const Rect area = areaOf(content);
     if (area.empty())
         return nullptr;
 
-    const auto known = std::ranges::find_if(entries_, [&](const Entry& entry) {
-        return !entry.inUse && entry.symbol == &layer.symbol() && entry.name == layer.name() &&
-               entry.view == layer.view() && entry.matrix == viewing.matrix;
-    });
-    if (known == entries_.end())
-        entries_.push_front({&layer.symbol(), layer.name(), layer.view(), viewing.matrix});
-    else
-        entries_.splice(entries_.begin(), entries_, known);
-
-    Entry& entry = entries_.front();
-    entry.inUse = true;
+    Entry& entry = entryFor(layer, viewing.matrix);
     Damage damage;
     if (entry.bitmap.surface && entry.bitmap.area.contains(area)) {
         damage.addDifference(entry.content, content);
@@ -38,12 +43,36 @@ const LayerBitmap* LayerCache::bitmapOf(const Node& layer, const Viewing& viewin
     return &entry.bitmap;
 }
 
+LayerCache::Entry& LayerCache::entryFor(const Node& layer, const Matrix& matrix) {
+    const auto known = std::ranges::find_if(entries_, [&](const Entry& entry) {
+        return !entry.inUse && entry.matrix == matrix && entry.view == layer.view() &&
+               entry.symbol.lock() == layer.symbolRef();
+    });
+    if (known == entries_.end())
+        entries_.push_front({layer.symbolRef(), layer.view(), matrix});
+    else
+        entries_.splice(entries_.begin(), entries_, known);
+
+    Entry& entry = entries_.front();
+    entry.inUse = true;
+    if (entry.packed.valid())
+        entry.bitmap.surface = unpack(std::exchange(entry.packed, {}).get(), entry.bitmap.area);
+    return entry;
+}
+
 void LayerCache::trim() {
-    double pixels = 0;
+    std::erase_if(entries_, [](const Entry& entry) { return entry.symbol.expired(); });
+    Budget used{0, 0};
     for (auto entry = entries_.begin(); entry != entries_.end();) {
-        pixels += entry->bitmap.area.w * entry->bitmap.area.h;
-        const bool kept = std::exchange(entry->inUse, false) || pixels <= budget_;
-        entry = kept ? std::next(entry) : entries_.erase(entry);
+        if (entry->bitmap.surface) {
+            used.ready += entry->bitmap.area.w * entry->bitmap.area.h * bytesPerPixel;
+            if (!std::exchange(entry->inUse, false) && used.ready > budget_.ready)
+                entry->packed = std::async(std::launch::async, pack, std::move(entry->bitmap.surface));
+        }
+        if (entry->packed.valid())
+            used.packed += sizeOf(entry->packed);
+        entry =
+            entry->packed.valid() && used.packed > budget_.packed ? entries_.erase(entry) : std::next(entry);
     }
 }
 

@@ -1,37 +1,49 @@
-// The bitmaps of the layers that were shown lately.
+// The bitmaps of the layers that were shown lately: the latest ready to use, the ones before them packed.
 #pragma once
 
 #include "platform/paint/display_list.hpp"
+#include "platform/paint/packed_bitmap.hpp"
 
+#include <future>
 #include <list>
 
 namespace kelvarn {
 
 class LayerCache {
 public:
-    explicit LayerCache(double budgetInPixels) : budget_(budgetInPixels) {}
+    /// In bytes. The bitmaps that are on the screen are kept whatever they take.
+    struct Budget {
+        double ready;
+        double packed;
+    };
+
+    explicit LayerCache(Budget budget) : budget_(budget) {}
 
     /// The up-to-date bitmap of `layer` under `viewing`, or null if nothing of it is in sight. The parts that
     /// had to be painted are added to `mended`.
     const LayerBitmap* bitmapOf(const Node& layer, const Viewing& viewing, Damage& mended);
-    /// Drops the bitmaps that were used longest ago until the rest fit the budget.
+    /// Ends a frame: packs and drops the bitmaps that were used longest ago until the rest fit the budget.
     void trim();
 
 private:
     struct Entry {
         /// The same view of a room is another node on every visit, so a layer is known by its drawing. A
         /// mistaken match costs only time, since the content is compared anyway.
-        const Symbol* symbol;
-        std::string name;
+        std::weak_ptr<const Symbol> symbol;
         std::string view;
         Matrix matrix;
 
         DisplayList content;
         LayerBitmap bitmap;
+        /// Takes the place of the bitmap's surface. It is packed in the background, so as not to delay a
+        /// frame.
+        std::shared_future<PackedBitmap> packed;
         bool inUse = true;
     };
 
-    double budget_;
+    Entry& entryFor(const Node& layer, const Matrix& matrix);
+
+    Budget budget_;
     std::uint64_t lastSerial_ = 0;
     /// The one used last comes first.
     std::list<Entry> entries_;

@@ -2,6 +2,8 @@
 
 #include "platform/paint/layer_cache.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -9,8 +11,21 @@
 namespace kelvarn {
 namespace {
 
-/// The cache holds as many pixels as this many screens.
-constexpr double cachedScreens = 10;
+/// The cache's budgets, in the bytes that a whole screen takes.
+LayerCache::Budget budgetFor(const Rect& screen) {
+    const double bytes = screen.w * screen.h * sizeof(std::uint32_t);
+    return {.ready = 4.5 * bytes, .packed = 4 * bytes};
+}
+
+/// Left to itself, glibc learns to keep blocks of a bitmap's size when they are freed, in every painting
+/// thread.
+void returnFreedBitmaps() {
+#ifdef __GLIBC__
+    constexpr int smallBitmap = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, smallBitmap);
+    mallopt(M_TRIM_THRESHOLD, smallBitmap);
+#endif
+}
 
 /// A bitmap that only moves is kept on whole pixels, where it is copied rather than filtered.
 Matrix steadied(const Matrix& matrix) {
@@ -42,8 +57,8 @@ class Painter::Screen {
 public:
     Screen(int width, int height)
         : area_{0, 0, static_cast<double>(width), static_cast<double>(height)},
-          surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
-          layers_(cachedScreens * area_.w * area_.h) {}
+          surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)), layers_(budgetFor(area_)) {
+    }
 
     cairo_surface_t* surface() const { return surface_.get(); }
 
@@ -113,7 +128,9 @@ private:
 };
 
 Painter::Painter(int width, int height)
-    : width_(width), height_(height), screen_(std::make_unique<Screen>(width, height)) {}
+    : width_(width), height_(height), screen_(std::make_unique<Screen>(width, height)) {
+    returnFreedBitmaps();
+}
 
 Painter::~Painter() = default;
 

@@ -1,11 +1,14 @@
 #include "platform/paint/svg_picture.hpp"
 
+#include "platform/paint/parallel.hpp"
+
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -102,6 +105,22 @@ void SvgPicture::record() const {
     Rect ink;
     cairo_recording_surface_ink_extents(recording_.get(), &ink.x, &ink.y, &ink.w, &ink.h);
     bounds_ = Matrix::scaling(1 / recordingScale_, 1 / recordingScale_).map(ink);
+}
+
+void SvgPicture::recordAll(const Node& node) {
+    // Two clips may show the same picture.
+    std::set<const SvgPicture*> unrecorded;
+    const std::function<void(const Node&)> collect = [&](const Node& each) {
+        const auto* picture = dynamic_cast<const SvgPicture*>(each.symbol().picture.get());
+        if (picture && !picture->recording_)
+            unrecorded.insert(picture);
+        for (const auto& child : each.children())
+            if (child->visible())
+                collect(*child);
+    };
+    collect(node);
+    const std::vector pictures(unrecorded.begin(), unrecorded.end());
+    inParallel(pictures.size(), [&](std::size_t index) { pictures[index]->record(); });
 }
 
 Rect SvgPicture::bounds() const {

@@ -4,7 +4,7 @@
 
 #include "platform/paint/cairo.hpp"
 #include "platform/paint/svg_documents.hpp"
-#include "stage/symbol.hpp"
+#include "stage/node.hpp"
 
 #include <cstdint>
 #include <mutex>
@@ -23,6 +23,9 @@ public:
     };
 
     explicit SvgPicture(Source source);
+
+    /// Records the pictures that `node` shows side by side, rather than one by one as they are needed.
+    static void recordAll(const Node& node);
 
     Rect bounds() const override;
     void paint(cairo_t* cr, double alpha) const;
