@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <set>
 
 namespace kelvarn {
 namespace {
@@ -40,18 +41,27 @@ public:
         addNewView(entry, name + "entered", withYardstick);
 
         Room& room = *play_.room();
-        for (const bool again : {false, true}) {
-            for (const auto& [label, show] : waysIn(room)) {
-                const double time = timed(show);
-                settle(name + label);
-                if (again)
-                    seen_.add(time, name + label);
-                else
-                    addNewView(time, name + label, withYardstick);
-                if (play_.canTouch(room.table().variant.back))
-                    seen_.add(timed([&] { play_("tap " + room.table().variant.back); }),
-                              name + "back from " + label);
-                settle(name + label);
+        std::set<std::string> shown{room.status().view};
+        const auto go = [&](const Callback& touch, const std::string& zoom) {
+            const double time = timed(touch);
+            const std::string place = room.status().view + zoom;
+            settle(name + place);
+            if (shown.insert(place).second)
+                addNewView(time, name + place, withYardstick);
+            else
+                seen_.add(time, name + place);
+        };
+        const std::string& back = room.table().variant.back;
+        for (int round = 0; round < 2; ++round) {
+            for (const View& view : room.table().views)
+                if (view.label != room.status().view)
+                    go([&] { room.showView(view.label); }, {});
+            // A room without views is looked into through its hotspots.
+            for (int number = 1; room.status().view.empty() && room.find("hit" + std::to_string(number));
+                 ++number) {
+                const std::string hotspot = "hit" + std::to_string(number);
+                go([&] { play_("tap " + hotspot); }, hotspot);
+                go([&] { play_("tap " + back); }, {});
             }
         }
         leave();
@@ -90,20 +100,6 @@ public:
     }
 
 private:
-    using Way = std::pair<std::string, Callback>;
-
-    /// A room without views is looked into through its hotspots.
-    std::vector<Way> waysIn(Room& room) {
-        std::vector<Way> ways;
-        const std::vector<View>& views = room.table().views;
-        for (auto view = views.begin() + 1; view != views.end(); ++view)
-            ways.emplace_back(view->label, [&room, view] { room.showView(view->label); });
-        for (int number = 1; views.size() == 1 && room.find("hit" + std::to_string(number)); ++number)
-            ways.emplace_back("hit" + std::to_string(number),
-                              [this, number] { play_("tap hit" + std::to_string(number)); });
-        return ways;
-    }
-
     bool isOnWidget(const std::string& command) {
         return command.starts_with("move ") ||
                std::ranges::any_of(play_.room()->table().widgets, [&](const Widget& widget) {

@@ -178,6 +178,7 @@ std::vector<pugi::xml_node> SvgDocuments::referentsOf(pugi::xml_node element) co
     if (const std::string_view href = element.attribute("href").value(); href.starts_with('#'))
         ids.emplace_back(href.substr(1));
     std::vector<pugi::xml_node> referents;
+    referents.reserve(ids.size());
     for (const std::string& id : ids)
         referents.push_back(elements_.at(id));
     return referents;

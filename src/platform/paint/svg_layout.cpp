@@ -18,6 +18,8 @@ constexpr double maxFontSize = 1000;
 constexpr double maxCoordinate = 1e6;
 /// A group of this many elements is a picture of its own, so that it can be skipped when it is out of sight.
 constexpr std::size_t ownPictureSize = 6;
+/// Beyond this many a picture is split, so that it can be recorded and painted by several processors.
+constexpr std::size_t largePictureSize = 80;
 
 bool isDrawn(pugi::xml_node element) {
     static const std::set<std::string_view> tags{"g",    "use",      "path",    "rect", "circle", "ellipse",
@@ -39,6 +41,13 @@ double numberOf(pugi::xml_node element, const char* name, double otherwise = 0, 
     if (!(number >= least && number <= most))
         throw std::invalid_argument(std::string(name) + " is out of range");
     return number;
+}
+
+/// Whether a group looks the same when its children are painted one by one.
+bool canBeSplit(pugi::xml_node group) {
+    return std::ranges::none_of(
+        std::initializer_list<const char*>{"display", "opacity", "filter", "mask", "style"},
+        [&](const char* name) { return !group.attribute(name).empty(); });
 }
 
 Matrix placementOf(pugi::xml_node element) {
@@ -166,17 +175,22 @@ private:
     void readContent(pugi::xml_node group, Place place) {
         place.ancestors.push_back(group);
         std::vector<pugi::xml_node> run;
+        std::size_t runSize = 0;
         for (const pugi::xml_node element : contentOf(group)) {
             const Summary summary = summaries_.at(element);
-            if (!summary.structured && summary.size < ownPictureSize) {
-                run.push_back(element);
-                continue;
+            const bool joinsRun = !summary.structured && summary.size < ownPictureSize;
+            if (!joinsRun || runSize >= largePictureSize) {
+                addPicture(std::exchange(run, {}), place);
+                runSize = 0;
             }
-            addPicture(std::exchange(run, {}), place);
-            if (summary.structured)
+            if (joinsRun) {
+                run.push_back(element);
+                runSize += summary.size;
+            } else if (summary.structured || (summary.size > largePictureSize && canBeSplit(element))) {
                 readStructured(element, place);
-            else
+            } else {
                 addPicture({element}, place);
+            }
         }
         addPicture(std::move(run), place);
     }

@@ -18,6 +18,9 @@ namespace {
 // Cairo keeps 1/256 of a unit, which a deep close-up would show; so pictures are recorded enlarged.
 constexpr double oversampling = 8;
 
+/// A picture that keeps another thread busy for longer than this is quicker recorded again than waited for.
+constexpr Duration worthWaiting = 700us;
+
 std::atomic<std::uint64_t> lastSerial = 0;
 
 /// Makes `group` pass on to its children what `ancestor` would.
@@ -86,22 +89,26 @@ std::string SvgPicture::document() const {
 
 // The document has no address of its own, so librsvg refuses to load anything from outside it. One that it
 // cannot read leaves the picture empty.
-void SvgPicture::record() const {
-    if (recording_)
-        return;
-    recording_.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+Surface SvgPicture::makeRecording() const {
+    Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
     const std::string text = document();
     const GObjectPtr<RsvgHandle> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr));
     if (!handle || !std::isnormal(recordingScale_))
-        return;
+        return recording;
 
-    const Canvas canvas(cairo_create(recording_.get()));
+    const Canvas canvas(cairo_create(recording.get()));
     applyTransform(canvas.get(),
                    Matrix::scaling(recordingScale_, recordingScale_) * source_.clipToFile.inverted());
     const RsvgRectangle viewport{0, 0, stageArea.w, stageArea.h};
     rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, nullptr);
+    return recording;
+}
 
+void SvgPicture::record() const {
+    if (recording_)
+        return;
+    recording_ = makeRecording();
     Rect ink;
     cairo_recording_surface_ink_extents(recording_.get(), &ink.x, &ink.y, &ink.w, &ink.h);
     bounds_ = Matrix::scaling(1 / recordingScale_, 1 / recordingScale_).map(ink);
@@ -129,11 +136,15 @@ Rect SvgPicture::bounds() const {
 }
 
 void SvgPicture::paint(cairo_t* cr, double alpha) const {
-    const std::scoped_lock lock(playing_);
-    record();
+    const std::unique_lock lock(playing_, worthWaiting);
+    Surface own;
+    if (lock)
+        record();
+    else
+        own = makeRecording();
     const SavedState saved(cr);
     cairo_scale(cr, 1 / recordingScale_, 1 / recordingScale_);
-    cairo_set_source_surface(cr, recording_.get(), 0, 0);
+    cairo_set_source_surface(cr, (lock ? recording_ : own).get(), 0, 0);
     cairo_paint_with_alpha(cr, alpha);
 }
 

@@ -36,13 +36,14 @@ public:
     const Matrix& clipToFile() const { return source_.clipToFile; }
 
 private:
+    Surface makeRecording() const;
     void record() const;
 
     Source source_;
     std::uint64_t serial_;
     double recordingScale_;
     /// Cairo writes to a recording while it plays it.
-    mutable std::mutex playing_;
+    mutable std::timed_mutex playing_;
     mutable Surface recording_;
     mutable Rect bounds_;
 };
