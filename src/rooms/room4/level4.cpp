@@ -55,6 +55,11 @@ std::vector<View> views() {
     };
 }
 
+/// The light falls on the wall behind the furniture, so it is a clip of its own.
+Step lampIsLit() {
+    return {send("chains", 2), send("lamplight", 2), send("lamp", 2)};
+}
+
 /// Seen from close by, a rod that is back stands on the frame that holds its animation.
 Step rodIsBack(int rod) {
     const std::string name = numbered("rod", rod);
@@ -69,7 +74,7 @@ Step restore() {
                               send("puzzled4.z3", 3), send("puzzled4.z4", 2)}),
         when(ph1,            send("toys", 2)),
         when(use1,           {send("threadtoy", 4), hide(target(1))}),
-        when(ph3,            {send("lamp", 2), send("chains", 2)}),
+        when(ph3,            lampIsLit()),
         when(use2,           rodIsBack(1)),
         when(use3,           rodIsBack(2)),
         when(use4,           rodIsBack(3)),
@@ -127,7 +132,7 @@ std::vector<SceneClip> clips() {
                                          {3, button("clock3", {set(ph11), go(4)})},
                                          {4, button("clock4", go(1))}}),
         openerClip("toys", {"s4"}, "toy1", ph1, offer(pictureBook)),
-        openerClip("lamp", {"bg1", "s5", "s6"}, {{1, button("push1", {set(ph3), send("chains", 2), go(2)})}}),
+        openerClip("lamp", {"bg1", "s5", "s6"}, {{1, button("push1", {set(ph3), lampIsLit()})}}),
         openerClip("tv", {"s9"}, {{1, button("tvprocess", {set(ph5), go(2)})},
                                   {2, {armTarget(6), armTarget(7), armTarget(8), armTarget(9)}},
                                   {3, offer(battery)}}),
