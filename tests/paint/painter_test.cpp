@@ -123,6 +123,17 @@ TEST_F(PainterTest, ALayerThatWasPackedAwayComesBackAndIsStillMended) {
     EXPECT_TRUE(isAsIfFresh());
 }
 
+TEST_F(PainterTest, AShapeFarFromTheOriginStaysInItsPlaceUnderAnyCamera) {
+    Node& set = stage.root().add(rootOf(load("<rect x='1000' y='500' width='20' height='20' fill='#f00'/>")));
+    for (const double zoom : {1.3, 2.9, 5.45, 11.7}) {
+        set.setTransform(Matrix::translation(100 - 1000 * zoom, 100 - 500 * zoom) *
+                         Matrix::scaling(zoom, zoom));
+        const int last = static_cast<int>(100 + 20 * zoom) - 1;
+        EXPECT_EQ(colourAt(101, 101), red) << zoom;
+        EXPECT_EQ(colourAt(last, last), red) << zoom;
+    }
+}
+
 TEST_F(PainterTest, AGlowLightsTheSurroundingsAndPerspectiveShrinksWhatIsFar) {
     stage.setPerspective({90, {0, 0}});
     Node& set = stage.root().add(rootOf(load(R"svg(

@@ -21,6 +21,10 @@ constexpr double oversampling = 8;
 /// A picture that keeps another thread busy for longer than this is quicker recorded again than waited for.
 constexpr Duration worthWaiting = 700us;
 
+// When Cairo plays a recording back without any shear, it rounds the scale to 1/256 too, which puts a shape
+// far from the origin many pixels out of place. With a shear, however slight, it computes exactly.
+constexpr Matrix slightShear{1, 1e-12, 0, 1, 0, 0};
+
 std::atomic<std::uint64_t> lastSerial = 0;
 
 /// Makes `group` pass on to its children what `ancestor` would.
@@ -144,6 +148,7 @@ void SvgPicture::paint(cairo_t* cr, double alpha) const {
         own = makeRecording();
     const SavedState saved(cr);
     cairo_scale(cr, 1 / recordingScale_, 1 / recordingScale_);
+    applyTransform(cr, slightShear);
     cairo_set_source_surface(cr, (lock ? recording_ : own).get(), 0, 0);
     cairo_paint_with_alpha(cr, alpha);
 }
