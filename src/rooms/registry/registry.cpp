@@ -2,6 +2,7 @@
 
 #include "rooms/room2/level2.hpp"
 #include "rooms/room4/level4.hpp"
+#include "rooms/room7/level7.hpp"
 
 namespace kelvarn {
 namespace {
@@ -17,6 +18,7 @@ RoomRegistry builtInRooms() {
     return {
         {"level2", make<level2>},
         {"level4", make<level4>},
+        {"level7", make<level7>},
     };
 }
 
