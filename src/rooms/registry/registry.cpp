@@ -1,5 +1,6 @@
 #include "rooms/registry/registry.hpp"
 
+#include "rooms/room1/level1.hpp"
 #include "rooms/room2/level2.hpp"
 #include "rooms/room4/level4.hpp"
 #include "rooms/room7/level7.hpp"
@@ -16,6 +17,7 @@ std::unique_ptr<Level> make(const LevelServices& services) {
 
 RoomRegistry builtInRooms() {
     return {
+        {"level1", make<level1>},
         {"level2", make<level2>},
         {"level4", make<level4>},
         {"level7", make<level7>},
