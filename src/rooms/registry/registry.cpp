@@ -5,6 +5,7 @@
 #include "rooms/room4/level4.hpp"
 #include "rooms/room5/level5.hpp"
 #include "rooms/room7/level7.hpp"
+#include "rooms/room8/level8.hpp"
 
 namespace kelvarn {
 namespace {
@@ -23,6 +24,7 @@ RoomRegistry builtInRooms() {
         {"level4", make<level4>},
         {"level5", make<level5>},
         {"level7", make<level7>},
+        {"level8", make<level8>},
     };
 }
 
