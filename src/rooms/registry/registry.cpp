@@ -2,6 +2,7 @@
 
 #include "rooms/room1/level1.hpp"
 #include "rooms/room2/level2.hpp"
+#include "rooms/room3/level3.hpp"
 #include "rooms/room4/level4.hpp"
 #include "rooms/room5/level5.hpp"
 #include "rooms/room7/level7.hpp"
@@ -21,6 +22,7 @@ RoomRegistry builtInRooms() {
     return {
         {"level1", make<level1>},
         {"level2", make<level2>},
+        {"level3", make<level3>},
         {"level4", make<level4>},
         {"level5", make<level5>},
         {"level7", make<level7>},
