@@ -5,6 +5,7 @@
 #include "rooms/room3/level3.hpp"
 #include "rooms/room4/level4.hpp"
 #include "rooms/room5/level5.hpp"
+#include "rooms/room6/level6.hpp"
 #include "rooms/room7/level7.hpp"
 #include "rooms/room8/level8.hpp"
 
@@ -25,6 +26,7 @@ RoomRegistry builtInRooms() {
         {"level3", make<level3>},
         {"level4", make<level4>},
         {"level5", make<level5>},
+        {"level6", make<level6>},
         {"level7", make<level7>},
         {"level8", make<level8>},
     };
