@@ -41,8 +41,14 @@ Script conjugate(const Ring& wanted, const std::vector<Move>& moves, const std::
             for (const Move* move : way)
                 append(script, move->taps);
             append(script, tool->taps);
-            for (auto move = way.rbegin(); move != way.rend(); ++move)
-                append(script, (*move)->taps, (*move)->ring.size() - 1);
+            // A run of one move is undone as a whole: a needless full turn would solve the puzzle twice.
+            for (auto run = way.rbegin(); run != way.rend();) {
+                const Move* move = *run;
+                const auto end =
+                    std::find_if(run, way.rend(), [&](const Move* next) { return next != move; });
+                append(script, move->taps, move->ring.size() - static_cast<std::size_t>(end - run));
+                run = end;
+            }
             return script;
         }
         for (const Move& move : moves) {
