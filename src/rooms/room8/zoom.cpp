@@ -61,7 +61,7 @@ void Zoom::phitfun(int number) {
         room_.flags().set(*hotspot.sets);
     room_.blockers().hold(Blocker::stop, true);
     showHotspots(false);
-    glide(pcenterOn2(room_.at(hotspotName(number)).position(), hotspot.magnification), 1, zoomInTime,
+    glide(pcenterOn2(room_.at(hotspotName(number)).position(), hotspot.pnumm), 1, zoomInTime,
           [this] { arrive(); });
 }
 

@@ -9,7 +9,8 @@
 namespace kelvarn::room8 {
 
 struct Hotspot {
-    double magnification;
+    /// The magnification of its zoom.
+    double pnumm;
     /// Set by looking here. Such a hotspot has a clue, `clueN` in the overlay, that only its zoom shows.
     std::optional<Flag> sets;
 };
