@@ -64,6 +64,8 @@ public:
                 go([&] { play_("tap " + back); }, {});
             }
         }
+        // The walkthrough that follows solves the shuffles of a fresh game.
+        room.random() = Random(DriverOptions{}.seed);
         leave();
     }
 
