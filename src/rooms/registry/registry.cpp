@@ -21,14 +21,9 @@ std::unique_ptr<Level> make(const LevelServices& services) {
 
 RoomRegistry builtInRooms() {
     return {
-        {"level1", make<level1>},
-        {"level2", make<level2>},
-        {"level3", make<level3>},
-        {"level4", make<level4>},
-        {"level5", make<level5>},
-        {"level6", make<level6>},
-        {"level7", make<level7>},
-        {"level8", make<level8>},
+        {"level1", make<level1>}, {"level2", make<level2>}, {"level3", make<level3>},
+        {"level4", make<level4>}, {"level5", make<level5>}, {"level6", make<level6>},
+        {"level7", make<level7>}, {"level8", make<level8>},
     };
 }
 
