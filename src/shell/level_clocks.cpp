@@ -8,18 +8,10 @@ namespace {
 
 constexpr int scoreOfOneSecond = 5'000'000;
 
-std::string padded(std::int64_t number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
-}
-
 } // namespace
 
 int levelScore(int seconds) {
     return seconds > 0 ? scoreOfOneSecond / seconds : 0;
-}
-
-std::string clockText(std::int64_t seconds) {
-    return padded(seconds / 60) + ":" + padded(seconds % 60);
 }
 
 void LevelClocks::start(int level) {

@@ -7,8 +7,6 @@ namespace kelvarn {
 
 /// The fewer the seconds, the higher the score; but no seconds at all give none.
 int levelScore(int seconds);
-/// Minutes and seconds, each of two digits at least: "00:59", "100:00".
-std::string clockText(std::int64_t seconds);
 
 class LevelClocks {
 public:

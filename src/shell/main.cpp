@@ -1,5 +1,6 @@
 #include "shell/main.hpp"
 
+#include "root/clock_text.hpp"
 #include "shell/label_clip.hpp"
 #include "shell/preloader.hpp"
 #include "shell/screens.hpp"

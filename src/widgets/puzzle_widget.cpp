@@ -3,7 +3,7 @@
 namespace kelvarn {
 
 Node& PuzzleWidget::piece(const std::string& prefix, int number) const {
-    return node_.at(prefix + std::to_string(number));
+    return node_.at(numbered(prefix, number));
 }
 
 std::vector<int> PuzzleWidget::framesOf(const std::string& prefix, std::size_t count) const {
@@ -63,7 +63,7 @@ void PuzzleWidget::out1fun1() {
 Mentions mentionPieces(const std::string& prefix, std::size_t count, int frameCount, Mentions others) {
     for (const int number : frames(1, static_cast<int>(count)))
         for (const int frame : frames(1, frameCount))
-            others.push_back({Mention::Kind::part, prefix + std::to_string(number), frame});
+            others.push_back({Mention::Kind::part, numbered(prefix, number), frame});
     return others;
 }
 

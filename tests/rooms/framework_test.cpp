@@ -61,7 +61,7 @@ TEST_F(Framework, AnyTargetEndsTheSelectionAndOnlyTheRightItemFiresItsRule) {
     EXPECT_FALSE(play.has("use1"));
 
     play.run({"tap obj2", "tap hitobj1", "wait 599"});
-    EXPECT_EQ(play.state()["adverts"], 1);
+    EXPECT_EQ(play.adverts(), 1);
     for (const char* covered : {"close4", "obj1", "next_inv"})
         EXPECT_FALSE(play.canTouch(covered)) << covered;
     play.run({"wait 1", "tap diamnd12"});
@@ -104,14 +104,14 @@ TEST_F(Framework, TheCountedItemIsOfNoUseUntilItIsComplete) {
     later.playUpTo(2, "tap hitobj5");
     EXPECT_EQ(later.node("diamnd_txt")["text"], "3");
     later.tap("close8");
-    EXPECT_EQ(later.node("obj8.m1")["frame"], 2);
-    EXPECT_EQ(later.node("obj8.m2")["frame"], 1);
+    EXPECT_EQ(later.frame("obj8.m1"), 2);
+    EXPECT_EQ(later.frame("obj8.m2"), 1);
 }
 
 TEST_F(Framework, ClosingAPanelShutsAnUnsolvedLock) {
     play.playUpTo(2, "tap puzzleb4");
     play.tap("puzzleb4.z1 close10 obj4 canbox");
-    EXPECT_EQ(play.node("puzzleb4.z1")["frame"], 1);
+    EXPECT_EQ(play.frame("puzzleb4.z1"), 1);
 }
 
 TEST_F(Framework, LeavingDuringTheExitScoresNothingAndTheNextVisitStartsClean) {
@@ -128,13 +128,13 @@ TEST(Room2, TheLittlePianoWantsItsTuneInOrderAndItsCardSeen) {
     play.playUpTo(2, "tap obj9");
     const std::string tune = "piyanopuz.s1 piyanopuz.s2 piyanopuz.s3 piyanopuz.s4";
     play.tap("hit9 " + tune + " obj9 clues1 close2");
-    EXPECT_EQ(play.node("piyanopuz.score")["frame"], 1);
+    EXPECT_EQ(play.frame("piyanopuz.score"), 1);
     play.tap(tune);
     EXPECT_FALSE(play.has("ph19")) << "the first press only resets the keys";
     play.tap(tune);
     EXPECT_TRUE(play.has("ph19"));
     play.tap("backbtn hit9");
-    EXPECT_EQ(play.node("piyanopuz.score")["frame"], 2);
+    EXPECT_EQ(play.frame("piyanopuz.score"), 2);
     EXPECT_FALSE(play.canTouch("piyanopuz.s1"));
 }
 

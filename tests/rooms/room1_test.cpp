@@ -10,15 +10,13 @@ using nlohmann::json;
 
 class Room1 : public testing::Test {
 protected:
-    bool shown(const std::string& path) { return play.node(path)["shown"]; }
-
     Play play;
 };
 
 TEST_F(Room1, AsksForAnAdvertAtEightUsesAndAtNoPuzzle) {
     play.startLevel(1);
     play.run(walkthrough(1));
-    EXPECT_EQ(play.state()["adverts"], 8);
+    EXPECT_EQ(play.adverts(), 8);
 }
 
 TEST_F(Room1, BackLeadsToTheWallAndEachWallHasItsOwnButton) {
@@ -52,7 +50,7 @@ TEST_F(Room1, KeepsTheSelectionOnAMissAndOpensAndClosesPanelsAtOnce) {
     play("tap clock_mc");
     EXPECT_EQ(play.state()["selected"], 0);
     EXPECT_FALSE(play.has("hi5"));
-    EXPECT_FALSE(shown("back_btn"));
+    EXPECT_FALSE(play.shown("back_btn"));
 
     play.run({"wait 300", "tap obj12"});
     EXPECT_TRUE(play.has("pc"));
@@ -72,13 +70,13 @@ TEST_F(Room1, TheRingsCountOnlyAfterTheTeaAndAreThenOutOfReach) {
     EXPECT_FALSE(play.canTouch("hit_zoom"));
     play.tap("back_btn");
     EXPECT_FALSE(play.canTouch("hit6"));
-    EXPECT_EQ(play.node("self1")["frame"], 2);
+    EXPECT_EQ(play.frame("self1"), 2);
 }
 
 TEST_F(Room1, AFlowerIsWateredOnceAndTheCanComesBackUnselected) {
     play.playUpTo(1, "tap fl1");
     play("tap fl3");
-    EXPECT_FALSE(shown("obj5"));
+    EXPECT_FALSE(play.shown("obj5"));
     play("wait 650");
     EXPECT_EQ(play.state()["selected"], 0);
     play.tap("obj5 fl3");
@@ -87,15 +85,15 @@ TEST_F(Room1, AFlowerIsWateredOnceAndTheCanComesBackUnselected) {
     EXPECT_FALSE(play.has("a29"));
     play.tap("obj5 fl4");
     EXPECT_TRUE(play.has("a29"));
-    EXPECT_FALSE(shown("obj5"));
+    EXPECT_FALSE(play.shown("obj5"));
 }
 
 TEST_F(Room1, TheBulbComesBackFromALampAndLeavesAGapAtTheBureau) {
     play.playUpTo(1, "tap dome2");
     play.tap("dome2");
-    EXPECT_FALSE(shown("obj9"));
+    EXPECT_FALSE(play.shown("obj9"));
     play.tap("back_btn kit4");
-    EXPECT_EQ(play.node("lamp2")["frame"], 1);
+    EXPECT_EQ(play.frame("lamp2"), 1);
     play.tap("obj9 dome2 back_btn prev_btn");
 
     play.room()->inventory().addstorage(1);
@@ -112,7 +110,7 @@ TEST_F(Room1, AWrongHoleSpoilsTheOcarinaUntilItIsClosedAndBackStaysOffTheWall) {
     play.tap("close5 obj12 holl3 holl1 holl2");
     EXPECT_TRUE(play.canTouch("object13"));
     EXPECT_EQ(play.state()["view"], "bg1");
-    EXPECT_FALSE(shown("back_btn"));
+    EXPECT_FALSE(play.shown("back_btn"));
 }
 
 TEST_F(Room1, ThePowerFailsAtTheThirdEventWhereverThatIs) {
@@ -125,14 +123,14 @@ TEST_F(Room1, ThePowerFailsAtTheThirdEventWhereverThatIs) {
     }
     play.tap("lendern");
     EXPECT_TRUE(play.canTouch("finallighting"));
-    EXPECT_FALSE(shown("powercut_mc"));
+    EXPECT_FALSE(play.shown("powercut_mc"));
     play.tap("back_btn hit4");
     EXPECT_FALSE(play.canTouch("finallighting"));
 
     play.tap("back_btn next_btn kit3 object6");
-    EXPECT_TRUE(shown("powercut_mc1"));
+    EXPECT_TRUE(play.shown("powercut_mc1"));
     play.tap("back_btn");
-    EXPECT_TRUE(shown("power2_mc"));
+    EXPECT_TRUE(play.shown("power2_mc"));
     EXPECT_FALSE(play.canTouch("kit3"));
     play.tap("prev_btn");
     EXPECT_FALSE(play.canTouch("hit1"));
@@ -145,13 +143,13 @@ TEST_F(Room1, AUseOnTheLanternCountsHoweverSoonItIsLeft) {
     play.run({"tap lernd1", "tap back_btn"});
     EXPECT_TRUE(play.has("a36"));
     play.tap("hit4 finallighting obj14");
-    EXPECT_EQ(play.node("lerndern")["frame"], 3);
+    EXPECT_EQ(play.frame("lerndern"), 3);
     play.run({"tap lernd1", "tap back_btn"});
     EXPECT_TRUE(play.has("a35"));
     EXPECT_FALSE(play.has("a36"));
-    EXPECT_FALSE(shown("power1_mc"));
+    EXPECT_FALSE(play.shown("power1_mc"));
     play.tap("hit4 finallighting");
-    EXPECT_EQ(play.node("lerndern")["frame"], 5);
+    EXPECT_EQ(play.frame("lerndern"), 5);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ protected:
         for (int move = 1; move <= moves; ++move)
             play("move" + at(sweep * move / moves, reach));
         play("up" + at(sweep, reach));
-        const bool finished = play.has("openclock") || play.node("lite")["frame"] == 2;
+        const bool finished = play.has("openclock") || play.frame("lite") == 2;
         play("wait 300");
         return finished;
     }
@@ -89,19 +89,19 @@ TEST_F(Room3, TheFanRunsOnceBehindTheBlocker) {
     play.playUpTo(3, "tap board");
     play.run({"tap board", "wait 150", "tap board", "wait 160"});
     EXPECT_EQ(play.state()["view"], "bg1");
-    EXPECT_EQ(play.node("fans")["frame"], 2);
+    EXPECT_EQ(play.frame("fans"), 2);
     play("wait 550");
-    EXPECT_EQ(play.node("fans")["frame"], 3);
+    EXPECT_EQ(play.frame("fans"), 3);
     EXPECT_FALSE(play.canTouch("hit1"));
     EXPECT_FALSE(play.has("ph12"));
     play("wait 60");
     EXPECT_TRUE(play.has("ph12"));
 
     play("tap hit14");
-    EXPECT_EQ(play.node("switchfit")["frame"], 3);
+    EXPECT_EQ(play.frame("switchfit"), 3);
     EXPECT_FALSE(play.canTouch("board"));
     play("tap backbtn");
-    EXPECT_EQ(play.node("switchfit")["frame"], 2);
+    EXPECT_EQ(play.frame("switchfit"), 2);
     EXPECT_TRUE(play.canTouch("zoomrod"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(Room3, TheMicrowaveKeepsEachOfItsStages) {
         Play fresh;
         fresh.playUpTo(3, std::string("tap ") + next);
         fresh.tap("backbtn");
-        EXPECT_EQ(fresh.node("microowen")["frame"], ++stage);
+        EXPECT_EQ(fresh.frame("microowen"), ++stage);
         fresh.tap("hit5");
         EXPECT_TRUE(fresh.canTouch(next)) << next;
     }
@@ -131,7 +131,7 @@ TEST_F(Room3, TheMicrowaveKeepsEachOfItsStages) {
 TEST_F(Room3, TheCashBoxStartsAfreshUntilItIsOpenAndStaysUntilItIsEmpty) {
     play.playUpTo(3, "tap puzzlec3.z2");
     play.tap("close8 obj12 boxclick");
-    EXPECT_EQ(play.node("puzzlec3.z1")["frame"], 1);
+    EXPECT_EQ(play.frame("puzzlec3.z1"), 1);
 
     Play opened;
     opened.playUpTo(3, "tap object14");
@@ -144,19 +144,19 @@ TEST_F(Room3, TheCashBoxStartsAfreshUntilItIsOpenAndStaysUntilItIsEmpty) {
 
 TEST_F(Room3, EachStudFitsOneSocketAndTheFourthOpensTheCubeBox) {
     play.playUpTo(3, "tap cups");
-    EXPECT_EQ(play.node("obj16.st1")["frame"], 1);
-    EXPECT_EQ(play.node("obj16.st3")["frame"], 2);
-    const int adverts = play.state()["adverts"];
+    EXPECT_EQ(play.frame("obj16.st1"), 1);
+    EXPECT_EQ(play.frame("obj16.st3"), 2);
+    const int adverts = play.adverts();
     play.tap("cups draw1 object22 obj16 obj22 hitobj9");
     EXPECT_FALSE(play.has("use9") || play.has("use10"));
     play.tap("obj22 hitobj10");
-    EXPECT_EQ(play.state()["adverts"], adverts);
+    EXPECT_EQ(play.adverts(), adverts);
     play.run({"tap obj14", "tap hitobj9"});
     EXPECT_TRUE(play.canTouch("object17"));
-    EXPECT_EQ(play.state()["adverts"], adverts + 1);
+    EXPECT_EQ(play.adverts(), adverts + 1);
     play.tap("close9");
-    EXPECT_EQ(play.node("obj16")["frame"], 2);
-    EXPECT_EQ(play.node("obj16.st1")["frame"], 2);
+    EXPECT_EQ(play.frame("obj16"), 2);
+    EXPECT_EQ(play.frame("obj16.st1"), 2);
 }
 
 TEST_F(Room3, TheKnobsTurnInOrderWithNoWayBack) {
@@ -168,7 +168,7 @@ TEST_F(Room3, TheKnobsTurnInOrderWithNoWayBack) {
     }
     EXPECT_FALSE(play.canTouch("options"));
     // Six locks, four use rules and the fourth stud.
-    EXPECT_EQ(play.state()["adverts"], 11);
+    EXPECT_EQ(play.adverts(), 11);
     play("wait 380");
     EXPECT_EQ(play.state()["screen"], "addlevel");
     play("wait 40");

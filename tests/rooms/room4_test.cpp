@@ -10,14 +10,12 @@ using nlohmann::json;
 
 class Room4 : public testing::Test {
 protected:
-    int adverts() { return play.state()["adverts"]; }
-
     Play play;
 };
 
 TEST_F(Room4, TheWalkthroughAsksForNineAdvertsAndUsesEveryItemUp) {
     play.playUpTo(4, "wait 1900");
-    EXPECT_EQ(adverts(), 9);
+    EXPECT_EQ(play.adverts(), 9);
     EXPECT_EQ(play.state()["bar"], json::array());
     play("wait 1500");
     EXPECT_GT(play.state()["scores"][3], 0);
@@ -36,7 +34,7 @@ TEST_F(Room4, TheClocksWakeInTurnAndTheRingStartsAfreshOnEveryVisit) {
     play.tap("backbtn hit1");
     EXPECT_FALSE(play.canTouch("clock3"));
     play.tap("clock1 clock2 clock3 clock4");
-    EXPECT_EQ(play.node("clockring")["frame"], 1);
+    EXPECT_EQ(play.frame("clockring"), 1);
     EXPECT_TRUE(play.has("ph11"));
     EXPECT_TRUE(play.canTouch("clock3"));
 }
@@ -45,7 +43,7 @@ TEST_F(Room4, TheChainAndTheZoomButtonsShareTheMainViewWithItsHotspots) {
     play.startLevel(4);
     play.tap("push1");
     EXPECT_EQ(play.state()["view"], "bg1");
-    EXPECT_EQ(play.node("chains")["frame"], 2);
+    EXPECT_EQ(play.frame("chains"), 2);
 
     Play later;
     later.playUpTo(4, "tap hit12");
@@ -57,7 +55,7 @@ TEST_F(Room4, TheChainAndTheZoomButtonsShareTheMainViewWithItsHotspots) {
         later.tap("backbtn");
     }
     EXPECT_EQ(later.state()["view"], "s2");
-    EXPECT_EQ(later.node("cupboard.z1")["frame"], 5);
+    EXPECT_EQ(later.frame("cupboard.z1"), 5);
 }
 
 TEST_F(Room4, TheRodsWantTheLampAndTheirOrder) {
@@ -74,12 +72,12 @@ TEST_F(Room4, TheRodsWantTheLampAndTheirOrder) {
 TEST_F(Room4, ARodIsPlayedOnceBehindTheBlockerAndTheFourthOpensTheCupboard) {
     play.playUpTo(4, "tap hitobj2");
     play.run({"tap hitobj2", "wait 200"});
-    EXPECT_THAT(play.node("holes1")["frame"].get<int>(), testing::AllOf(testing::Gt(2), testing::Lt(26)));
+    EXPECT_THAT(play.frame("holes1").get<int>(), testing::AllOf(testing::Gt(2), testing::Lt(26)));
     EXPECT_EQ(play.node("obj3")["shown"], false);
     EXPECT_FALSE(play.canTouch("backbtn"));
     play("wait 300");
     play.run({"tap backbtn", "tap hita2"});
-    EXPECT_EQ(play.node("holes1")["frame"], 26);
+    EXPECT_EQ(play.frame("holes1"), 26);
 
     play.tap("obj3 hitobj3 obj3 hitobj4 obj3");
     play("tap hitobj5");
@@ -92,21 +90,21 @@ TEST_F(Room4, ARodIsPlayedOnceBehindTheBlockerAndTheFourthOpensTheCupboard) {
 
 TEST_F(Room4, TheScrewsComeOutInAnyOrderAndAnEmptyHoleDoesNotCount) {
     play.playUpTo(4, "tap obj5");
-    const int before = adverts();
+    const int before = play.adverts();
     play.tap("obj5 hitobj9 obj5 hitobj7 obj5 hitobj7 backbtn hit7 obj5 hitobj6 obj5");
-    EXPECT_EQ(play.node("scrow4")["frame"], 3);
+    EXPECT_EQ(play.frame("scrow4"), 3);
     play("tap hitobj8");
     EXPECT_EQ(play.state()["bar"], json::array());
-    EXPECT_EQ(play.node("tv")["frame"], 2);
+    EXPECT_EQ(play.frame("tv"), 2);
     play("wait 300");
     EXPECT_TRUE(play.canTouch("object6"));
-    EXPECT_EQ(adverts(), before + 1);
+    EXPECT_EQ(play.adverts(), before + 1);
 }
 
 TEST_F(Room4, TheToolCaseStaysUntilItsScrewdriverIsTaken) {
     play.playUpTo(4, "tap object5");
     play.tap("close1");
-    EXPECT_EQ(play.node("obj4")["frame"], 2);
+    EXPECT_EQ(play.frame("obj4"), 2);
     play.tap("obj4 object5 close1");
     EXPECT_EQ(play.state()["bar"], json({5}));
 }

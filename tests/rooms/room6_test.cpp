@@ -23,11 +23,11 @@ TEST_F(Room6, ItsWalkthroughAsksForTenAdvertsAndUsesUpEveryItem) {
     play.playUpTo(6, "tap hitobj7");
     EXPECT_EQ(play.state()["bar"], json({12}));
     play.run({"tap hitobj7", "wait 1300"});
-    EXPECT_EQ(play.node("dor")["frame"], 6);
+    EXPECT_EQ(play.frame("dor"), 6);
     EXPECT_FALSE(play.canTouch("back_btn"));
     play("wait 400");
     EXPECT_EQ(play.state()["screen"], "escapepage");
-    EXPECT_EQ(play.state()["adverts"], 10);
+    EXPECT_EQ(play.adverts(), 10);
 }
 
 TEST_F(Room6, TheLocksStayShutUntilTheirCluesHaveBeenSeen) {
@@ -48,7 +48,7 @@ TEST_F(Room6, TheBlockerStaysUpWhileEitherAPanelOrAnAnimationNeedsIt) {
     // The visor comes to rest under an open panel.
     play.playUpTo(6, "tap hita3");
     play.run({"tap hita3", "tap invent.obj7", "wait 2000"});
-    EXPECT_EQ(play.node("blkcp4")["frame"], 5);
+    EXPECT_EQ(play.frame("blkcp4"), 5);
     EXPECT_EQ(play.node("panel_stop")["shown"], true);
     play.tap("close2");
     EXPECT_TRUE(play.canTouch("object3"));
@@ -102,7 +102,7 @@ TEST_F(Room6, TheWheelsAreReachedFromThreeViewsAndBackLeadsToTheFireplace) {
 TEST_F(Room6, ACasketSolvedWithoutItsScrollLeavesTheScrollToItsPanel) {
     play.playUpTo(6, "tap invent.obj10");
     play.tap("invent.obj6 cl34 close3 invent.obj6");
-    EXPECT_EQ(play.node("grn")["frame"], 1);
+    EXPECT_EQ(play.frame("grn"), 1);
     play.tap("cl34");
     solve("stpz");
     EXPECT_TRUE(play.has("frr45"));

@@ -23,7 +23,7 @@ protected:
 TEST_F(Room7, AnAnimationThatEndsLeavesTheViewCoveredUnderAPanel) {
     examineWhileCutting();
     play("wait 1000");
-    EXPECT_EQ(play.node("spk")["frame"], 6);
+    EXPECT_EQ(play.frame("spk"), 6);
     EXPECT_FALSE(play.canTouch("back_btn"));
     play.tap("close1");
     EXPECT_TRUE(play.canTouch("object2"));
@@ -40,14 +40,14 @@ TEST_F(Room7, APanelThatClosesLeavesTheViewCoveredOverAnAnimation) {
 TEST_F(Room7, TheLampShinesOnItsHubEvenIfItsViewIsLeftAtOnce) {
     play.playUpTo(7, "tap hitobj3");
     play.run({"tap hitobj3", "tap back_btn"});
-    EXPECT_EQ(play.node("lmp1")["frame"], 7);
+    EXPECT_EQ(play.frame("lmp1"), 7);
     EXPECT_FALSE(play.canTouch("hita3"));
 }
 
 TEST_F(Room7, TheForecastStaysOnItsHub) {
     play.playUpTo(7, "tap hita13");
-    EXPECT_EQ(play.node("jhj")["frame"], 2);
-    EXPECT_EQ(play.node("jhj.sppk1")["frame"], 5);
+    EXPECT_EQ(play.frame("jhj"), 2);
+    EXPECT_EQ(play.frame("jhj.sppk1"), 5);
     EXPECT_FALSE(play.canTouch("hita15"));
 }
 
@@ -73,10 +73,10 @@ TEST_F(Room7, TheShellBoxWantsAllThreePearls) {
 TEST_F(Room7, TheShellBoxShutsItsGlassButKeepsItsPearls) {
     play.playUpTo(7, "tap hitobj6");
     play.tap("close2");
-    EXPECT_EQ(play.node("obj4.h")["frame"], 2);
-    EXPECT_EQ(play.node("obj4.e")["frame"], 1);
+    EXPECT_EQ(play.frame("obj4.h"), 2);
+    EXPECT_EQ(play.frame("obj4.e"), 1);
     play.tap("obj4");
-    EXPECT_EQ(play.node("bbl.h")["frame"], 2);
+    EXPECT_EQ(play.frame("bbl.h"), 2);
     EXPECT_FALSE(play.canTouch("hitobj6"));
     play.tap("aab");
     EXPECT_FALSE(play.canTouch("hitobj5"));
@@ -108,7 +108,7 @@ TEST_F(Room7, EndsOnTheDoorsHubWithNothingLeftToTouchAfterElevenAdverts) {
     EXPECT_EQ(state["view"], "s27");
     EXPECT_EQ(state["bar"], json::array());
     EXPECT_EQ(state["adverts"], 11);
-    EXPECT_EQ(play.node("gncd")["frame"], 4);
+    EXPECT_EQ(play.frame("gncd"), 4);
     EXPECT_EQ(play("touchable")["nodes"], json::array());
     play("wait 400");
     EXPECT_EQ(play.state()["screen"], "escapepage");

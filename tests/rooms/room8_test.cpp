@@ -30,7 +30,7 @@ TEST_F(Room8, AZoomBlocksForASecondAndOnlyThenLetsThePictureBeTouched) {
     EXPECT_EQ(picture().transform(), Matrix::scaling(3, 3));
     EXPECT_FALSE(play.canTouch("numPzl1_lvl8.s1"));
     play.tap("hit3");
-    EXPECT_EQ(play.node("numPzl1_lvl8.s1")["frame"], 2);
+    EXPECT_EQ(play.frame("numPzl1_lvl8.s1"), 2);
 }
 
 TEST_F(Room8, EachZoomCentresItsHotspotInsideThePictureAndShowsOnlyItsOwnClue) {
@@ -78,7 +78,7 @@ TEST_F(Room8, ANeighbouringLockAnswersOnlyIfItIsAllThere) {
 TEST_F(Room8, TheSwitchLightsTheProjectorAtOnceAndZoomsOut) {
     play.playUpTo(8, "tap son");
     play("tap son");
-    EXPECT_EQ(play.node("lght")["frame"], 2);
+    EXPECT_EQ(play.frame("lght"), 2);
     EXPECT_FALSE(play.canTouch("pback_btn"));
     play("wait 500");
     EXPECT_TRUE(play.canTouch("hit1"));
@@ -87,12 +87,12 @@ TEST_F(Room8, TheSwitchLightsTheProjectorAtOnceAndZoomsOut) {
 TEST_F(Room8, ClosingTheCometBoxDropsItsFlapUntilItIsSolved) {
     play.playUpTo(8, "tap ht");
     play.tap("ht numPzl6_lvl8.s1 close3 inventory.obj6 ht");
-    EXPECT_EQ(play.node("numPzl6_lvl8.s1")["frame"], 1);
+    EXPECT_EQ(play.frame("numPzl6_lvl8.s1"), 1);
 
     Play solved;
     solved.playUpTo(8, "tap object7");
     solved.tap("close3");
-    EXPECT_EQ(solved.node("inventory.obj6")["frame"], 2);
+    EXPECT_EQ(solved.frame("inventory.obj6"), 2);
     solved.tap("inventory.obj6 object7 close3");
     EXPECT_FALSE(solved.room()->inventory().holds(6));
 }
@@ -115,7 +115,7 @@ TEST(Room8End, StoresTheScoreAndShowsTheTotalsOfAllLevels) {
     Play play({.dataDir = data.path()});
     play.startLevel(2);
     play.run(walkthrough(2));
-    const int advertsBefore = play.state()["adverts"];
+    const int advertsBefore = play.adverts();
     play.startLevel(8);
     play.run(walkthrough(8));
 

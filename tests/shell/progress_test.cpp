@@ -1,3 +1,4 @@
+#include "root/clock_text.hpp"
 #include "shell_fixture.hpp"
 
 #include <limits>

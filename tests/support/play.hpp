@@ -32,6 +32,9 @@ public:
 
     nlohmann::json state() { return (*this)("state"); }
     nlohmann::json node(const std::string& path) { return (*this)("node " + path); }
+    int frame(const std::string& path) { return node(path)["frame"]; }
+    bool shown(const std::string& path) { return node(path)["shown"]; }
+    int adverts() { return state()["adverts"]; }
     bool has(const std::string& flag);
     bool canTouch(const std::string& path);
     /// Null outside a room.

@@ -28,7 +28,7 @@ public:
     const Widget& widget() const { return table_.widgets.front(); }
     Node& piece(const std::string& name) const { return room_->at(name); }
     bool solved() const { return room_->flags().has(lockOf(widget())->solved); }
-    int adverts() { return play_.state()["adverts"]; }
+    int adverts() { return play_.adverts(); }
 
     void run(const Script& script) { play_.run(script); }
     void wait(Duration span) { play_.stage().advance(span); }

@@ -5,6 +5,11 @@
 namespace kelvarn {
 namespace {
 
+/// What the path and count puzzles keep in their room.
+bool isProgress(const std::string& flag) {
+    return flag.starts_with("jkk") || flag.starts_with("skk") || flag.starts_with("clvar");
+}
+
 class WidgetsOfRoom : public testing::TestWithParam<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Level, WidgetsOfRoom, testing::ValuesIn(roomLevels()),
@@ -36,8 +41,7 @@ TEST_P(WidgetsOfRoom, OpenOnlyBehindTheirGatesAndAfterTheirDelay) {
             EXPECT_EQ(bench.adverts(), 0);
         }
         for (const std::string& name : atTheEnd.names())
-            if (name != lock->solved.name() && !name.starts_with("jkk") && !name.starts_with("skk") &&
-                !name.starts_with("clvar"))
+            if (name != lock->solved.name() && !isProgress(name))
                 bench.room().flags().set({name});
         bench.visit();
         bench.solve();

@@ -25,7 +25,7 @@ Inventory::Inventory(Node& parent, const Variant& variant, const DrawingRef& com
       next_{parent.add(symbolOf(common, "next_inv")), parent.add(symbolOf(common, "next_hit"))} {
     for (int number = 1; number <= slotCount; ++number) {
         Node& slot = bar_.add(symbolOf(common, "slot"));
-        slot.rename(variant.slot + std::to_string(number));
+        slot.rename(numbered(variant.slot, number));
         slotNodes_.push_back(&slot);
     }
     const auto touchArea = std::make_shared<const Symbol>(Symbol{.touchArea = itemTouchArea});

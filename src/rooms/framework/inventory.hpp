@@ -14,7 +14,7 @@ public:
     static constexpr int slotsPerPage = 5;
     static constexpr int lastPage = 3;
 
-    static std::string itemName(int item) { return "obj" + std::to_string(item); }
+    static std::string itemName(int item) { return numbered("obj", item); }
 
     /// Builds the bar inside `parent`, from the rooms' common drawing and the room's own items.
     Inventory(Node& parent, const Variant& variant, const DrawingRef& common, const DrawingRef& items,

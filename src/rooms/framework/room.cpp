@@ -25,7 +25,7 @@ int numberAfter(std::string_view prefix, std::string_view name) {
 } // namespace
 
 Room::Room(const LevelServices& services, const RoomTable& table)
-    : Level("level" + std::to_string(table.level)), services_(services), table_(table),
+    : Level(numbered("level", table.level)), services_(services), table_(table),
       common_(services.library.drawing("common/room.svg")),
       set_(services.library.drawing(table.asset("set.svg"))), window_(addGroup(*this)),
       views_(addGroup(window_)), sceneHolder_(addGroup(views_)),
@@ -57,7 +57,7 @@ void Room::addPanels() {
         Node& panel = addPart(panels_, "panel", {});
         Node& content = panel.add(symbolOf(contents, name));
         content.setTransform({});
-        Node& close = addPart(content, "close", "close" + std::to_string(number));
+        Node& close = addPart(content, "close", numbered("close", number));
         close.on(table_.variant.closesPanel, [this, number] { closefunc(number); });
         panel.setPosition(table_.variant.panelHidden);
         panel.setTouchEnabled(false);

@@ -9,7 +9,7 @@ namespace kelvarn {
 
 class Room : public Level {
 public:
-    static std::string objectName(int item) { return "object" + std::to_string(item); }
+    static std::string objectName(int item) { return numbered("object", item); }
 
     /// `table` must outlive the room.
     Room(const LevelServices& services, const RoomTable& table);

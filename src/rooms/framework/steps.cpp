@@ -27,6 +27,10 @@ Mention iconOf(int item) {
 
 } // namespace
 
+std::string numbered(std::string_view stem, int number) {
+    return std::string(stem) + std::to_string(number);
+}
+
 Step set(Flag flag) {
     return Step([flag](const Cue& cue) { cue.room.flags().set(flag); });
 }
@@ -42,6 +46,10 @@ Step when(const Condition& condition, const Step& step) {
                 step(cue);
         },
         step.mentions());
+}
+
+Step once(const Condition& condition, Flag guard, const Step& step) {
+    return when(condition && !guard, {set(guard), step});
 }
 
 Step inViews(const Views& views, const Step& step) {
@@ -135,7 +143,7 @@ Step offerPiece(const std::string& piece) {
 }
 
 std::string target(int number) {
-    return "hitobj" + std::to_string(number);
+    return numbered("hitobj", number);
 }
 
 Step armTarget(const std::string& name) {
@@ -190,6 +198,10 @@ Step icon(const std::string& part, int frame) {
                 node->gotoAndStop(frame);
         },
         {{Kind::icon, part, frame}});
+}
+
+Step putAway(const std::string& box, Flag uncovered, Flag solved, int open) {
+    return {when(uncovered, {icon(1), send(box, 1)}), when(solved, {icon(2), send(box, open)})};
 }
 
 Step hideTarget() {

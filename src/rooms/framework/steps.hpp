@@ -25,11 +25,16 @@ enum class Blocker {
 
 inline constexpr Duration stepTime = 300ms;
 
+/// A name of a numbered family, such as "rod3".
+std::string numbered(std::string_view stem, int number);
+
 // Flags and flow.
 
 Step set(Flag flag);
 Step clear(Flag flag);
 Step when(const Condition& condition, const Step& step);
+/// Runs `step` the first time that `condition` holds.
+Step once(const Condition& condition, Flag guard, const Step& step);
 Step inViews(const Views& views, const Step& step);
 /// The timer ends with the clip whose script starts it.
 Step after(Duration delay, const Step& step);
@@ -80,6 +85,9 @@ Step showItem(int item);
 Step spendPiece();
 Step icon(int frame);
 Step icon(const std::string& part, int frame);
+/// Closes the panel of a box whose lock is uncovered by a press: the box is shut again, or else it stays on
+/// the frame `open`, and its picture on frame 2.
+Step putAway(const std::string& box, Flag uncovered, Flag solved, int open = 2);
 Step hideTarget();
 Step freefun(int number);
 

@@ -9,6 +9,7 @@
 #include "rooms/room1/level1.hpp"
 
 #include "rooms/room1/flags.hpp"
+#include "root/clock_text.hpp"
 #include "widgets/tile_swap_puzzle.hpp"
 
 namespace kelvarn::room1 {
@@ -16,17 +17,9 @@ namespace {
 
 // clang-format off
 
-std::string numbered(const std::string& stem, int number) {
-    return stem + std::to_string(number);
-}
-
 /// The steps that `make` gives for the numbers from 1 to `count`.
 Step each(int count, const std::function<Step(int)>& make) {
     return count == 0 ? Step() : Step{each(count - 1, make), make(count)};
-}
-
-Step once(const Condition& needs, Flag guard, const Step& step) {
-    return when(needs && !guard, {set(guard), step});
 }
 
 // An animation of this room takes Back away as well.
@@ -349,10 +342,6 @@ const RoomTable& table() {
 
 // clang-format on
 
-std::string twoDigits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
-}
-
 } // namespace
 } // namespace kelvarn::room1
 
@@ -366,8 +355,7 @@ void level1::addedToStage() {
 }
 
 void level1::timerfun() {
-    ++tcount_;
-    at("time_txt").setText(room1::twoDigits(tcount_ / 60) + ":" + room1::twoDigits(tcount_ % 60));
+    at("time_txt").setText(clockText(++tcount_));
 }
 
 } // namespace kelvarn

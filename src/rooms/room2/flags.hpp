@@ -68,4 +68,9 @@ constexpr Flag k(int gem) {
     return {"k", gem};
 }
 
+/// The gem in that socket shows in the gem box's picture in the bar.
+constexpr Flag jj(int socket) {
+    return {"jj", socket};
+}
+
 } // namespace kelvarn::room2

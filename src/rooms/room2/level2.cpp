@@ -171,13 +171,11 @@ std::vector<Panel> panels() {
         {flower,     when(ph11, icon(2)),                             {{k(13), a(13)}}},
         {wordCard},
         {screwBox,   {when(use3, icon(9)), when(ph17, icon(10))},     {{n(gemBoxKey), a(16)}}},
-        {gemBox,     {when(use4, icon("m1", 2)), when(use5, icon("m2", 2)), when(use6, icon("m3", 2)),
-                      when(use7, icon("m4", 2)), when(allGemsSet(), icon(2)), when(use8, icon(6))},
-                                                                      {{n(doorKey), a(17)}}},
+        {gemBox,     {once(use4, jj(1), icon("m1", 2)), once(use5, jj(2), icon("m2", 2)),
+                      once(use6, jj(3), icon("m3", 2)), once(use7, jj(4), icon("m4", 2)),
+                      when(allGemsSet(), icon(2)), when(use8, icon(6))}, {{n(doorKey), a(17)}}},
         {roseCandle},
-        {toolbox,    {when(ph18, send("panel10_mc.toolboxx", 1)),
-                      when(opentool, {icon(2), send("panel10_mc.toolboxx", 3)})},
-                                                                      {{n(chisel) && n(hammer), a(20)}}},
+        {toolbox,    putAway("panel10_mc.toolboxx", ph18, opentool, 3), {{n(chisel) && n(hammer), a(20)}}},
     };
 }
 

@@ -16,7 +16,7 @@ public:
     }
 
 private:
-    Node& key(int number) const { return piano_.at("s" + std::to_string(number)); }
+    Node& key(int number) const { return piano_.at(numbered("s", number)); }
 
     void press(int number) {
         if (number == ccnt_ + 1) {

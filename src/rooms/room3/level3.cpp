@@ -5,8 +5,7 @@
 //  4. The fan shakes off the radio's aerial. The radio gives the cash box under the pillow: a stud, and the
 //     small key to the door key's cupboard.
 //  5. The drawer, the bottle in the fridge and the porthole, which the crumpled note gives, hold three more.
-//  6. The card behind the sunflowers gives the clock, which holds the cube box. The four studs open it: a
-//  cog.
+//  6. The card behind the sunflowers gives the clock, which holds the cube box. The studs free its cog.
 //  7. The door key uncovers the door's works, the cog completes them, and three knobs draw the bolts.
 #include "rooms/room3/level3.hpp"
 
@@ -180,10 +179,6 @@ std::vector<UseRule> useRules() {
     };
 }
 
-Step once(const Condition& condition, Flag guard, const Step& step) {
-    return when(condition && !guard, {set(guard), step});
-}
-
 std::vector<Panel> panels() {
     return {
         {casserole,    when(ph2, icon(2)),                                  {{n(teaTowel), a(2)}}},
@@ -193,9 +188,7 @@ std::vector<Panel> panels() {
         {jug,          when(ph6, icon(2)),                                  {{n(rollingPin), a(6)}}},
         {recipe,       when(ph7, icon(2))},
         {bakedPie},
-        {cashBox,      {when(ph14,       {icon(1), send("panel8_mc.boxx", 1)}),
-                        when(opennumber, {icon(2), send("panel8_mc.boxx", 3)})},
-                                                                            {{n(smallKey) && n(starfish), a(13)}}},
+        {cashBox,      putAway("panel8_mc.boxx", ph14, opennumber, 3),      {{n(smallKey) && n(starfish), a(13)}}},
         {cubeBox,      {once(use9,  xx,  icon("st1", 2)), once(use10, xx1, icon("st2", 2)),
                         once(use11, xx2, icon("st3", 2)), once(use12, xx3, icon("st4", 2)),
                         once(allStudsSet(), xx4, icon(2))},                 {{n(cog), a(17)}}},

@@ -24,10 +24,6 @@ Condition allScrewsOut() {
     return use6 && use7 && use8 && use9;
 }
 
-std::string numbered(const std::string& stem, int number) {
-    return stem + std::to_string(number);
-}
-
 std::vector<View> views() {
     return {
         {"bg1"},

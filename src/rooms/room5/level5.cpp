@@ -79,7 +79,7 @@ Step restore() {
 
 /// The book gives up its pots one by one.
 FrameScript potInBook(int number, Flag taken, Item pot) {
-    return {number, button("flower" + std::to_string(number), {set(taken), go(number + 1), store(pot)})};
+    return {number, button(numbered("flower", number), {set(taken), go(number + 1), store(pot)})};
 }
 
 SceneClip growing(std::string path, std::vector<int> steps, Item flower) {

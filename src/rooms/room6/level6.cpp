@@ -139,11 +139,6 @@ std::vector<UseRule> useRules() {
     };
 }
 
-/// A box in a panel covers its puzzle again when it is put away, until that is solved.
-Step putAway(const std::string& box, Flag uncovered, Flag solved) {
-    return {when(uncovered, {icon(1), send(box, 1)}), when(solved, {icon(2), send(box, 2)})};
-}
-
 std::vector<Panel> panels() {
     return {
         {potionBook,   when(aa1, icon(2)),                  {{v(letters),      fr(1)}}},

@@ -170,21 +170,14 @@ std::vector<UseRule> useRules() {
     };
 }
 
-/// Puts a panel's content and its item's picture on the same frame.
-Step showBoth(const std::string& content, int frame) {
-    return {icon(frame), send(content, frame)};
-}
-
 std::vector<Panel> panels() {
     return {
         {bottle,    when(rry, icon(4)),                                         {{v(thirdPearl), fr(2)}}},
-        {shellBox,  {when(jga, showBoth("panel2_mc.bbl", 1)),
-                     when(use5, icon("h", 2)), when(use6, icon("e", 2)), when(use7, icon("l", 2)),
-                     when(kkh, showBoth("panel2_mc.bbl", 2))},                  {{v(remote), frk2}}},
+        {shellBox,  {putAway("panel2_mc.bbl", jga, kkh), when(use5, icon("h", 2)),
+                     when(use6, icon("e", 2)), when(use7, icon("l", 2))},       {{v(remote), frk2}}},
         {postcard,  when(yye, icon(2)),                                         {{v(strongbox), fr(44)}}},
-        {strongbox, {when(jjd,  showBoth("panel4_mc.bllk", 1)),
-                     when(use8, showBoth("panel4_mc.bllk", 2))},                {{v(tin), fr(22)}}},
-        {tin,       when(use9, showBoth("panel5_mc.gbx", 5)),                   {{v(keyCard), fr(222)}}},
+        {strongbox, putAway("panel4_mc.bllk", jjd, use8),                       {{v(tin), fr(22)}}},
+        {tin,       when(use9, {icon(5), send("panel5_mc.gbx", 5)}),            {{v(keyCard), fr(222)}}},
         {chart,     when(ooo, icon(2)),                                         {{v(secondPearl), efr2}}},
     };
 }

@@ -108,9 +108,7 @@ std::vector<Panel> panels() {
     return {
         {watch,    when(bbv, icon(2)),                                  {{n(notebook), a(1)}}},
         {notebook, when(ot, icon(5)),                                   {{use5,        a(2)}}},
-        {cometBox, when(ttr, {icon(1), send("panel3_mc.obj6", 1),
-                              when(vvp8, {icon(2), send("panel3_mc.obj6", 2)})}),
-                                                                        {{n(scroll),   a(3)}}},
+        {cometBox, putAway("panel3_mc.obj6", ttr, vvp8),                {{n(scroll),   a(3)}}},
         {scroll,   when(yt, icon(2)),                                   {{n(orb),      a(4)}}},
         {orb,      when(use5, {icon(2), when(dq, icon(4))}),            {{n(doorKey),  a(5)}}},
     };

@@ -12,14 +12,6 @@ constexpr Duration zoomInTime = 1s;
 constexpr Duration zoomOutTime = 500ms;
 constexpr double fingerWidth = 64;
 
-std::string hotspotName(int number) {
-    return "hit" + std::to_string(number);
-}
-
-std::string clueName(int number) {
-    return "clue" + std::to_string(number);
-}
-
 void enableAll(Node& node) {
     node.setTouchEnabled(true);
     for (const auto& child : node.children())
@@ -38,9 +30,9 @@ TweenTarget pcenterOn2(Point point, double magnification) {
 Mentions Zoom::mentions(const std::vector<Hotspot>& hotspots) {
     Mentions mentions;
     for (int number = 1; number <= std::ssize(hotspots); ++number) {
-        mentions.push_back({Mention::Kind::anywhere, hotspotName(number)});
+        mentions.push_back({Mention::Kind::anywhere, numbered("hit", number)});
         if (hotspots[number - 1].sets)
-            mentions.push_back({Mention::Kind::anywhere, clueName(number)});
+            mentions.push_back({Mention::Kind::anywhere, numbered("clue", number)});
     }
     return mentions;
 }
@@ -51,7 +43,7 @@ Zoom::Zoom(Room& room, std::vector<Hotspot> hotspots)
     baseImage_.setTouchEnabled(false);
     room_.backButton().arm([this] { backfuc(); });
     for (int number = 1; number <= std::ssize(hotspots_); ++number)
-        room_.at(hotspotName(number)).arm([this, number] { phitfun(number); });
+        room_.at(numbered("hit", number)).arm([this, number] { phitfun(number); });
 }
 
 void Zoom::phitfun(int number) {
@@ -61,7 +53,7 @@ void Zoom::phitfun(int number) {
         room_.flags().set(*hotspot.sets);
     room_.blockers().hold(Blocker::stop, true);
     showHotspots(false);
-    glide(pcenterOn2(room_.at(hotspotName(number)).position(), hotspot.pnumm), 1, zoomInTime,
+    glide(pcenterOn2(room_.at(numbered("hit", number)).position(), hotspot.pnumm), 1, zoomInTime,
           [this] { arrive(); });
 }
 
@@ -102,7 +94,7 @@ void Zoom::pfun1() {
 /// repainted.
 void Zoom::glide(TweenTarget to, double clueAlpha, Duration duration, Callback done) {
     baseImage_.tween(to, duration, std::move(done));
-    if (Node* clue = room_.find(clueName(pzhbg1_))) {
+    if (Node* clue = room_.find(numbered("clue", pzhbg1_))) {
         to.alpha = clueAlpha;
         clue->tween(to, duration);
     }
@@ -110,7 +102,7 @@ void Zoom::glide(TweenTarget to, double clueAlpha, Duration duration, Callback d
 
 void Zoom::showHotspots(bool shown) {
     for (int number = 1; number <= std::ssize(hotspots_); ++number)
-        room_.at(hotspotName(number)).setVisible(shown);
+        room_.at(numbered("hit", number)).setVisible(shown);
 }
 
 } // namespace kelvarn::room8
