@@ -72,7 +72,7 @@ TEST_F(Room4, TheRodsWantTheLampAndTheirOrder) {
 TEST_F(Room4, ARodIsPlayedOnceBehindTheBlockerAndTheFourthOpensTheCupboard) {
     play.playUpTo(4, "tap hitobj2");
     play.run({"tap hitobj2", "wait 200"});
-    EXPECT_THAT(play.frame("holes1").get<int>(), testing::AllOf(testing::Gt(2), testing::Lt(26)));
+    EXPECT_THAT(play.frame("holes1"), testing::AllOf(testing::Gt(2), testing::Lt(26)));
     EXPECT_EQ(play.node("obj3")["shown"], false);
     EXPECT_FALSE(play.canTouch("backbtn"));
     play("wait 300");
