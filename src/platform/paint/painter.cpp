@@ -14,7 +14,7 @@ namespace {
 /// The cache's budgets, in the bytes that a whole screen takes.
 LayerCache::Budget budgetFor(const Rect& screen) {
     const double bytes = screen.w * screen.h * sizeof(std::uint32_t);
-    return {.ready = 4.5 * bytes, .packed = 4 * bytes};
+    return {.ready = 4.5 * bytes, .packed = 7 * bytes};
 }
 
 /// Left to itself, glibc learns to keep blocks of a bitmap's size when they are freed, in every painting
