@@ -58,7 +58,7 @@ void LabelClip::lookUpSoon(const std::string& key) {
     clip_.after(0ms, [this, key] {
         texts_.commanString1 = "IDS_TR_" + key + "=";
         texts_.getLanguage();
-        clip_.at("txt").setText(texts_.commanString2);
+        clip_.at("txt").setText(texts_.commanString2, texts_.language());
     });
 }
 

@@ -14,7 +14,7 @@ void LanguageBox::startfunloc() {
     }
     for (int strloc = 1; strloc <= languageCount; ++strloc) {
         Node& row = langbox.at("lb" + std::to_string(strloc));
-        row.at("txt").setText(std::string(languages[strloc].larr));
+        row.at("txt").setText(std::string(languages[strloc].larr), languages[strloc].tag);
         row.at("flag").gotoAndStop(languages[strloc].larr1);
         row.arm([this, strloc] { click_fun(strloc); });
     }
@@ -35,7 +35,7 @@ void LanguageBox::showChoice() {
     Node& txt = main_.at("combobox.txt");
     Node& flag = main_.at("combobox.flag");
     if (progress_.loc1) {
-        txt.setText(*progress_.loc1);
+        txt.setText(*progress_.loc1, texts_.language());
         flag.gotoAndStop(progress_.loc2.value_or(progress_.strloc));
     } else {
         txt.setText(std::string(languages[1].larr));

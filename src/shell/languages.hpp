@@ -17,6 +17,8 @@ struct Language {
     std::string_view larr;
     /// The label of its flag's frame.
     std::string_view larr1;
+    /// Its standard tag, by which the forms of its letters are chosen.
+    std::string_view tag;
 };
 
 /// By `strloc`. That number is stored with the player's progress, so the order is fixed.

@@ -31,7 +31,7 @@ std::string Texts::textOf(std::string_view key) const {
 
 void Texts::fill(const std::vector<Field>& fields) const {
     for (const Field& field : fields)
-        field.txt->setText(textOf(field.getstring));
+        field.txt->setText(textOf(field.getstring), language());
 }
 
 } // namespace kelvarn

@@ -20,6 +20,8 @@ public:
     void resetfun();
     /// They no longer do, since the title screen is gone.
     void referstring();
+    /// The tag of the chosen language.
+    std::string_view language() const { return languages[progress_.strloc].tag; }
 
     std::string commanString1;
     std::string commanString2;

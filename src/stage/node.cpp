@@ -279,10 +279,11 @@ void Node::setGlow(bool glow) {
         changed();
 }
 
-void Node::setText(std::string text) {
-    if (text != text_)
+void Node::setText(std::string text, std::string_view language) {
+    if (text != text_ || language != language_)
         changed();
     text_ = std::move(text);
+    language_ = language;
 }
 
 void Node::setClip(const Rect& clip) {

@@ -132,7 +132,9 @@ public:
     bool glow() const { return glow_; }
     void setGlow(bool glow);
     const std::string& text() const { return text_; }
-    void setText(std::string text);
+    /// The tag of the text's language, if known: Chinese and Japanese draw the same letters differently.
+    const std::string& language() const { return language_; }
+    void setText(std::string text, std::string_view language = {});
     /// The rectangle, in its own coordinates, outside which the node is neither seen nor touched.
     const std::optional<Rect>& clip() const { return clip_; }
     void setClip(const Rect& clip);
@@ -223,6 +225,7 @@ private:
     bool layer_ = false;
     double alpha_ = 1;
     std::string text_;
+    std::string language_;
     std::optional<Rect> clip_;
     Matrix transform_;
 

@@ -60,7 +60,7 @@ TEST_F(ShellLayout, EveryTextIsThereAndLegibleInEveryLanguage) {
         if (!style || !seen.emplace(&node.symbol(), node.text()).second)
             return;
         SCOPED_TRACE(node.path() + ": " + node.text());
-        const SetText text(node.text(), *style);
+        const SetText text(node.text(), node.language(), *style);
         EXPECT_FALSE(node.text().empty());
         EXPECT_EQ(text.missingGlyphs(), 0);
         EXPECT_FALSE(text.overflows());

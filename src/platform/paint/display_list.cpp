@@ -101,7 +101,7 @@ void paintItem(cairo_t* cr, const DisplayItem& item) {
         static std::mutex fonts;
         const std::scoped_lock lock(fonts);
         applyTransform(cr, item.matrix);
-        SetText(item.text, *item.style).paint(cr, item.alpha);
+        SetText(item.text, item.language, *item.style).paint(cr, item.alpha);
         break;
     }
     case Kind::bitmap:
@@ -206,6 +206,7 @@ void listContent(const Node& node, Viewing viewing, const LayerHandler& onLayer,
                  .matrix = viewing.matrix,
                  .alpha = viewing.alpha,
                  .text = node.text(),
+                 .language = node.language(),
                  .style = style},
                 viewing.matrix.map(style->box.grown(style->outlineWidth + style->size / 4)), viewing, list);
     for (const auto& child : node.children())

@@ -23,6 +23,7 @@ struct DisplayItem {
     Rect area;
     double alpha = 1;
     std::string text;
+    std::string language;
     std::optional<TextStyle> style;
     /// From the pixels of `content` to the screen's.
     Projection projection;

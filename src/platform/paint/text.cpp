@@ -9,7 +9,7 @@ constexpr double smallestShare = 0.4;
 constexpr double shrinkStep = 0.94;
 
 /// Without hinting a text takes the same room at every screen size.
-GObjectPtr<PangoLayout> makeLayout() {
+GObjectPtr<PangoLayout> makeLayout(const std::string& language) {
     // Pango's default map is one per thread, and each would load the fonts again.
     static PangoFontMap* const fonts = pango_cairo_font_map_new();
     const GObjectPtr<PangoContext> context(pango_font_map_create_context(fonts));
@@ -19,6 +19,8 @@ GObjectPtr<PangoLayout> makeLayout() {
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     pango_cairo_context_set_font_options(context.get(), options.get());
     pango_context_set_round_glyph_positions(context.get(), FALSE);
+    if (!language.empty())
+        pango_context_set_language(context.get(), pango_language_from_string(language.c_str()));
     return GObjectPtr<PangoLayout>(pango_layout_new(context.get()));
 }
 
@@ -50,7 +52,8 @@ Extents extentsOf(PangoLayout* layout) {
 
 } // namespace
 
-SetText::SetText(const std::string& text, const TextStyle& style) : style_(style), layout_(makeLayout()) {
+SetText::SetText(const std::string& text, const std::string& language, const TextStyle& style)
+    : style_(style), layout_(makeLayout(language)) {
     const std::unique_ptr<gchar, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
     pango_layout_set_text(layout_.get(), valid.get(), -1);
     pango_layout_set_width(layout_.get(), pango_units_from_double(style.box.w));

@@ -11,7 +11,7 @@ namespace kelvarn {
 /// A text, broken into lines and shrunk until it fits its field. For one thread at a time.
 class SetText {
 public:
-    SetText(const std::string& text, const TextStyle& style);
+    SetText(const std::string& text, const std::string& language, const TextStyle& style);
 
     void paint(cairo_t* cr, double alpha) const;
     /// The size that it is shown in, as a share of the field's own.
