@@ -22,7 +22,7 @@ KELVARN_FLAG(rrv1); // the four towers have been seen through the telescope
 KELVARN_FLAG(rv);   // the name under the portrait has been read
 KELVARN_FLAG(aa1);  // the potion book is open
 KELVARN_FLAG(aa2);  // the note is unfolded: the pattern of the three wheels
-KELVARN_FLAG(hpo);  // the scroll is unrolled: the picture of the casket's tiles
+KELVARN_FLAG(hpo);  // the scroll is unrolled: the order of the casket's tiles
 KELVARN_FLAG(uua);  // the casket's cover has been lifted off its tiles
 KELVARN_FLAG(yyr);  // the orchard box's flap has been lifted off its lock
 KELVARN_FLAG(mm);   // the armour's visor is up

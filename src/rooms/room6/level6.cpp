@@ -1,10 +1,10 @@
 // The way out:
-//  1. The flags seen through the telescope open the desk. Its book gives the potion cupboard: a letter.
+//  1. The flags in the telescope, lowest tower first, open the desk. Its book gives the potion cupboard: a letter.
 //  2. The name under the portrait opens the prince's cupboard. Its crown raises the portrait.
 //  3. The note on the desk gives the three wheels behind the portrait, which hide a candle.
 //  4. The candle lights the alcove: a casket and a letter. The armour and the hollow book hold two more.
 //  5. The letters open the hatch with the orchard box, and the fruit on the tapestry opens that.
-//  6. Its scroll shows the picture that the casket's tiles must make. The casket holds the key of the door.
+//  6. Its scroll shows the order of the arms on the casket's tiles. The casket holds the key of the door.
 #include "rooms/room6/level6.hpp"
 
 #include "rooms/room6/flags.hpp"
