@@ -40,9 +40,9 @@ KELVARN_FLAG(use1);  // the rope round the loudspeaker is cut
 KELVARN_FLAG(use2);  // the cable joins the lamp to its plug
 KELVARN_FLAG(use3);  // the joint is taped, and the lamp shines
 KELVARN_FLAG(use4);  // the television is on
-KELVARN_FLAG(use5);  // a pearl is set over the letter H
-KELVARN_FLAG(use6);  // over the E
-KELVARN_FLAG(use7);  // over the L
+KELVARN_FLAG(use5);  // a pearl is set in the first empty socket, `h`
+KELVARN_FLAG(use6);  // in the second, `e`
+KELVARN_FLAG(use7);  // in the third, `l`
 KELVARN_FLAG(use8);  // the wheel has opened the strongbox
 KELVARN_FLAG(use9);  // the tin is open
 KELVARN_FLAG(use10); // the door is unlocked

@@ -1,9 +1,9 @@
 // The way out:
-//  1. The boats in the telescope give the boat cupboard, whose knife opens the loudspeaker: a cable.
-//  2. The cable and the tape under the cushion mend the lamp. Its beam gives the cupboard with the shell box.
+//  1. The boats in the telescope, by size, give the boat cupboard, whose knife opens the loudspeaker: a cable.
+//  2. The cable and the tape under the cushion mend the lamp. The shapes of its spots lead to the shell box.
 //  3. The creatures in the aquarium give the number cupboard: a pearl, and the chart to the second pearl.
 //  4. The bottle holds the third. The pearls open the shell box, which holds the remote control.
-//  5. The television's forecast gives the cupboard with the postcard, whose path leads to the strongbox.
+//  5. The television's forecast, by the hour, leads to the postcard, and its path to the strongbox.
 //  6. The wheel opens the strongbox, the key under the flowerpot the tin in it, and the tin's card the door.
 #include "rooms/room7/level7.hpp"
 
@@ -68,7 +68,7 @@ Step restore() {
     };
 }
 
-/// Shows a pearl over each letter of the shell box that has one, and takes that socket's target away.
+/// Shows a pearl in each socket of the shell box that has one, and takes that socket's target away.
 Step showPearls() {
     return {when(use5, {send("h", 2), hide(target(5))}),
             when(use6, {send("e", 2), hide(target(6))}),
@@ -150,8 +150,8 @@ std::vector<Widget> widgets() {
     };
 }
 
-Step setPearl(const std::string& letter) {
-    return {send("panel2_mc." + letter, 2), hideTarget(), spendPiece(),
+Step setPearl(const std::string& socket) {
+    return {send("panel2_mc." + socket, 2), hideTarget(), spendPiece(),
             when(use5 && use6 && use7, {set(kkh), send("panel2_mc.bbl", 2), advert()})};
 }
 
