@@ -31,7 +31,7 @@ std::vector<View> views() {
         {"s19", "s18"},                                         //   its lock
         {"s3",  "bg1"},                                         // cloth on the sideboard
         {"s4",  "bg1", offer(roseCandle)},                      // window sill
-        {"s5",  "bg1", {offer(greenCandle), offer(bag)}},       // sideboard's right end
+        {"s5",  "bg1", {offer(greenCandle), offer(bag)}},       // armchair
         {"s43", "bg1", armTarget(10)},                          // stone
         {"s7",  "bg1", {offer(flower), hotspot("hitla", "s16")}}, // desk
         {"s16", "s7"},                                          //   laptop
