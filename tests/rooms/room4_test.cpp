@@ -39,6 +39,24 @@ TEST_F(Room4, TheClocksWakeInTurnAndTheRingStartsAfreshOnEveryVisit) {
     EXPECT_TRUE(play.canTouch("clock3"));
 }
 
+TEST_F(Room4, TheHoursShowFromTheThirdClockOnAndOutlastTheFourthAndTheVisit) {
+    play.startLevel(4);
+    const std::pair<const char*, int> steps[] = {
+        {"hit1 clock1 clock2", 1}, {"clock3", 2}, {"clock4", 2}, {"clock1", 2}, {"backbtn hit1", 2}};
+    for (const auto& [taps, frame] : steps) {
+        play.tap(taps);
+        EXPECT_EQ(play.node("hours")["frame"], frame) << taps;
+    }
+}
+
+TEST_F(Room4, OneTouchTooManyOnBackOpensNothing) {
+    play.startLevel(4);
+    play.tap("hit1");
+    const json back = play("tap backbtn");
+    play("touch " + back["x"].dump() + " " + back["y"].dump());
+    EXPECT_EQ(play.state()["view"], "bg1");
+}
+
 TEST_F(Room4, TheChainAndTheZoomButtonsShareTheMainViewWithItsHotspots) {
     play.startLevel(4);
     play.tap("push1");

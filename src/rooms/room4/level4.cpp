@@ -56,6 +56,11 @@ Step lampIsLit() {
     return {send("chains", 2), send("lamplight", 2), send("lamp", 2)};
 }
 
+/// The hours cover the clocks' faces for good, whichever frame the ring goes on to.
+Step hoursAreTold() {
+    return send("hours", 2);
+}
+
 /// Seen from close by, a rod that is back stands on the frame that holds its animation.
 Step rodIsBack(int rod) {
     const std::string name = numbered("rod", rod);
@@ -64,6 +69,7 @@ Step rodIsBack(int rod) {
 
 Step restore() {
     return {
+        when(ph11,           hoursAreTold()),
         when(opennum,        send("cupboard", 2)),
         when(openlevel,      {send("lite1", 2), send("threadbox", 2),
                               send("puzzled4.z1", 5), send("puzzled4.z2", 4),
@@ -125,7 +131,7 @@ std::vector<SceneClip> clips() {
 
         openerClip("clockring", {"s1"}, {{1, button("clock1", {set(ph8), go(2)})},
                                          {2, button("clock2", go(3))},
-                                         {3, button("clock3", {set(ph11), go(4)})},
+                                         {3, button("clock3", {set(ph11), go(4), hoursAreTold()})},
                                          {4, button("clock4", go(1))}}),
         openerClip("toys", {"s4"}, "toy1", ph1, offer(pictureBook)),
         openerClip("lamp", {"bg1", "s5", "s6"}, {{1, button("push1", {set(ph3), lampIsLit()})}}),
