@@ -83,8 +83,11 @@ TEST_F(Room1, AFlowerIsWateredOnceAndTheCanComesBackUnselected) {
     EXPECT_EQ(play.state()["selected"], 5);
     play.tap("fl5 obj5 fl1 obj5 fl2");
     EXPECT_FALSE(play.has("a29"));
+    EXPECT_FALSE(play.shown("bloom")) << "four blooms would tell the order before it counts";
     play.tap("obj5 fl4");
     EXPECT_TRUE(play.has("a29"));
+    EXPECT_TRUE(play.shown("fl1.bloom"));
+    EXPECT_TRUE(play.shown("fl4.bloom"));
     EXPECT_FALSE(play.shown("obj5"));
 }
 
@@ -129,6 +132,7 @@ TEST_F(Room1, ThePowerFailsAtTheThirdEventWhereverThatIs) {
 
     play.tap("back_btn next_btn kit3 object6");
     EXPECT_TRUE(play.shown("powercut_mc1"));
+    EXPECT_FALSE(play.shown("lightning")) << "the flash is over";
     play.tap("back_btn");
     EXPECT_TRUE(play.shown("power2_mc"));
     EXPECT_FALSE(play.canTouch("kit3"));

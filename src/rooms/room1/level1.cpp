@@ -40,10 +40,23 @@ Condition dark()     { return e6 && e7 && a34; }
 Condition powerCut() { return dark() && !a35; }
 
 Step lightsOut() {
-    return when(powerCut(), {
+    const Step overlays = when(powerCut(), {
         show("power1_mc"), show("power2_mc"), show("powercut_mc"), show("powercut_mc1"),
         hide("hit1"), hide("hit2"), hide("hit3"), hide("hit5"), hide("hit6"), hide("hit7"),
         hide("kit1"), hide("kit2"), hide("kit3"), hide("kit4")});
+    return {when(dark(), hide("mains")), overlays}; // the electric lamps stay dead by the lantern's light
+}
+
+/// Follows each of the three.
+Step mayStrike() {
+    return when(powerCut(), {lightsOut(), show("lightning"), later(150ms, hide("lightning"))});
+}
+
+/// The flowers open together, since four of them would give their order away too early.
+Step bloom() {
+    return when(a29, each(flowerCount, [](int flower) {
+        return Step{hide(numbered("fl", flower) + ".bud"), show(numbered("fl", flower) + ".bloom")};
+    }));
 }
 
 std::vector<View> views() {
@@ -79,10 +92,12 @@ Step restore() {
         when(h13, set(a36)),
         when(h14, {set(a35), clear(a36)}),
         lightsOut(),
+        hide("lightning"),
 
         when(n(teapot),     send("window", 2)),
         when(a1,            send("teacup", 4)),
         each(flowerCount, [](int flower) { return when(watered(flower), send(numbered("fl", flower), 4)); }),
+        bloom(),
         when(a3,            {when(!q(fishDoor), send("secself", 2)), when(q(fishDoor), send("secself", 3))}),
         when(a18,           send("firself", 2)),
         when(p(heartDoor),  send("firself", 3)),
@@ -136,7 +151,9 @@ Step takeBulbFrom(Flag empty, Flag holdsBulb) {
 
 SceneClip flower(int number) {
     const Step canComesBack = when(!a29, {showItem(wateringCan), dropSelection(), clear(hi(4))});
-    return {numbered("fl", number), {"page3"}, {{2, holdUntil(3)}, {3, holdUntil(4)}, {4, {release(), canComesBack}}}};
+    return {numbered("fl", number), {"page3"}, {{2, holdUntil(3)},
+                                                {3, holdUntil(4)},
+                                                {4, {release(), canComesBack, bloom()}}}};
 }
 
 /// Each press turns it on by one of three positions. Both rings belong at the third.
@@ -192,7 +209,7 @@ std::vector<SceneClip> clips() {
             {1, armTarget("firsef")},
             {2, {set(a18), button("handle5", {go(3), send("secself", 3)})}},
             {3, {standsOpen(heartDoor), offer(matches), button("handle6", go(4)),
-                 button("lendern", {set(a34), lightsOut(), show("finallighting"), go(5)})}},
+                 button("lendern", {set(a34), mayStrike(), show("finallighting"), go(5)})}},
             {4, {standsShut(heartDoor), button("handle7", go(3))}},
             {5, {offer(matches), button("handle6", go(4))}}}),
         openerClip("lerndern", {"light"}, {{1, armTarget("lernd1")},
@@ -309,8 +326,8 @@ std::vector<Panel> panels() {
 Step onPickUp() {
     return {
         when(n(cloverKey) && !a13, send("fishtang", 4)),
-        once(n(candle),        e6, lightsOut()),
-        once(n(matches),       e7, {lightsOut(), when(dark(), show("finallighting"))}),
+        once(n(candle),        e6, mayStrike()),
+        once(n(matches),       e7, {mayStrike(), when(dark(), show("finallighting"))}),
         once(n(net),           e1, discard(hat)),
         once(n(clockHands),    e2, discard(handsCase)),
         once(n(fingeringCard), e3, discard(boxes)),
