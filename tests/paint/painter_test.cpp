@@ -147,5 +147,14 @@ TEST_F(PainterTest, AGlowLightsTheSurroundingsAndPerspectiveShrinksWhatIsFar) {
     EXPECT_EQ(colourAt(455, 425), 0);
 }
 
+TEST_F(PainterTest, AGlowStaysNarrowInADeepCloseUp) {
+    Node& set = stage.root().add(rootOf(load(R"svg(
+        <g data-layer="" transform="scale(10)">
+          <rect data-name="tile" x="10" y="10" width="4" height="4" fill="#f00"/></g>)svg")));
+    set.at("tile").setGlow(true);
+    EXPECT_GT(colourAt(99, 120), 0xc0c0c0);
+    EXPECT_EQ(colourAt(84, 120), 0);
+}
+
 } // namespace
 } // namespace kelvarn

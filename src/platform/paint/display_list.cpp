@@ -15,6 +15,8 @@ using Kind = DisplayItem::Kind;
 
 /// In the stage's pixels.
 constexpr double glowReach = 7;
+/// A close-up widens a glow no more than this, or it would flood what stands next to it.
+constexpr double glowGrowth = 2;
 /// What is projected is first painted flat, no larger than this many pixels from its origin.
 constexpr double flatReach = 2048;
 /// In pixels. FreeType fails on much larger ones, and Cairo then gives up the font for good.
@@ -42,18 +44,20 @@ void addItem(DisplayItem item, const Rect& ink, const Viewing& viewing, DisplayL
 }
 
 void listGlowing(const Node& node, const Viewing& viewing, DisplayList& list) {
-    DisplayItem glow{.kind = Kind::glow, .matrix = viewing.plane};
+    const double scale = std::min(magnification(viewing.plane), glowGrowth * magnification(viewing.stage));
+    DisplayItem glow{.kind = Kind::glow, .matrix = Matrix::scaling(scale, scale)};
     listContent(node, viewing, {}, glow.content);
     const Rect ink = areaOf(glow.content);
     if (!ink.empty())
-        addItem(std::move(glow), ink.grown(glowReach * magnification(viewing.plane)), viewing, list);
+        addItem(std::move(glow), ink.grown(glowReach * scale), viewing, list);
 }
 
 void listProjected(const Node& node, const Viewing& viewing, DisplayList& list) {
     const double scale = magnification(viewing.matrix);
     const Matrix toFlat = Matrix::scaling(scale, scale);
     DisplayItem item{.kind = Kind::projection, .alpha = viewing.alpha};
-    listContent(node, {toFlat, Rect{}.grown(flatReach), 1, toFlat, viewing.perspective}, {}, item.content);
+    listContent(node, {toFlat, Rect{}.grown(flatReach), 1, toFlat, viewing.perspective, viewing.stage}, {},
+                item.content);
     item.projection = Projection::of(viewing.plane) *
                       Projection::of(*node.symbol().transform3D, viewing.plane.inverted() * viewing.matrix,
                                      viewing.perspective) *

@@ -67,6 +67,8 @@ struct Viewing {
     /// From the plane in which 3D transforms are projected, the stage or a layer, to the screen's pixels.
     Matrix plane;
     Perspective perspective;
+    /// From the stage to the screen's pixels.
+    Matrix stage;
 };
 
 /// Stands in for a layer's content in the list that is being made.

@@ -69,7 +69,7 @@ public:
         DisplayList list;
         const Matrix stretch = Matrix::fitting(stageArea, area_);
         listContent(
-            stage.root(), {stretch, area_, 1, stretch, stage.perspective()},
+            stage.root(), {stretch, area_, 1, stretch, stage.perspective(), stretch},
             [&](const Node& layer, const Viewing& outer, DisplayList& to) {
                 listLayer(layer, outer, to, damage);
             },
@@ -100,8 +100,8 @@ private:
         for (const Matrix& place : places) {
             const Matrix painted = outer.matrix * place;
             Damage mended;
-            const LayerBitmap* bitmap =
-                layers_.bitmapOf(layer, {painted, outer.window, 1, painted, outer.perspective}, mended);
+            const LayerBitmap* bitmap = layers_.bitmapOf(
+                layer, {painted, outer.window, 1, painted, outer.perspective, outer.stage}, mended);
             if (!bitmap)
                 continue;
             const Matrix shift = steadied(outer.matrix * layer.transform() * painted.inverted());
