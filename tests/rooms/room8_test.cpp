@@ -37,7 +37,8 @@ TEST_F(Room8, EachZoomCentresItsHotspotInsideThePictureAndShowsOnlyItsOwnClue) {
     constexpr double magnifications[] = {10, 13, 9, 9, 8, 9, 9, 12, 13, 8, 9, 9, 9, 9, 9};
     const std::map<int, std::string> gates{{2, "ph3"}, {9, "ph1"}, {11, "ph6"}};
     play.startLevel(8);
-    const Rect whole = picture().toStage().inverted().map(roomArea);
+    // The picture goes on a little to the right of what it shows at rest.
+    const Rect whole{0, 0, 414, roomArea.h / 3};
     std::set<std::string> flags;
     for (int number = 1; number <= 15; ++number) {
         const std::string hotspot = "hit" + std::to_string(number);
