@@ -41,7 +41,7 @@ Condition powerCut() { return dark() && !a35; }
 
 Step lightsOut() {
     const Step overlays = when(powerCut(), {
-        show("power1_mc"), show("power2_mc"), show("powercut_mc"), show("powercut_mc1"),
+        show("power1_mc"), show("power2_mc"), show("powercut_mc"), show("powercut_mc1"), show("storm"),
         hide("hit1"), hide("hit2"), hide("hit3"), hide("hit5"), hide("hit6"), hide("hit7"),
         hide("kit1"), hide("kit2"), hide("kit3"), hide("kit4")});
     return {when(dark(), hide("mains")), overlays}; // the electric lamps stay dead by the lantern's light
