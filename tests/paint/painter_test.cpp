@@ -93,7 +93,7 @@ TEST_F(PainterTest, OnlyWhatChangedIsPaintedAgainAndNothingStaleRemains) {
     painter.paint(stage);
     EXPECT_TRUE(painter.paint(stage).empty());
     set.at("tile").setPosition({10, 0});
-    EXPECT_TRUE(Rect(98, 98, 54, 44).contains(painter.paint(stage)));
+    EXPECT_TRUE((Rect{98, 98, 54, 44}).contains(painter.paint(stage)));
 
     const Callback changes[] = {
         [&] { set.at("tile").setGlow(true); },

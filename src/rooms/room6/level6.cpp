@@ -1,5 +1,5 @@
 // The way out:
-//  1. The flags in the telescope, lowest tower first, open the desk. Its book gives the potion cupboard: a letter.
+//  1. The flags in the telescope, lowest first, open the desk. Its book gives the potion cupboard: a letter.
 //  2. The name under the portrait opens the prince's cupboard. Its crown raises the portrait.
 //  3. The note on the desk gives the three wheels behind the portrait, which hide a candle.
 //  4. The candle lights the alcove: a casket and a letter. The armour and the hollow book hold two more.

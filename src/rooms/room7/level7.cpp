@@ -1,5 +1,5 @@
 // The way out:
-//  1. The boats in the telescope, by size, give the boat cupboard, whose knife opens the loudspeaker: a cable.
+//  1. The boats in the telescope, by size, give the boat cupboard. Its knife opens the loudspeaker: a cable.
 //  2. The cable and the tape under the cushion mend the lamp. The shapes of its spots lead to the shell box.
 //  3. The creatures in the aquarium give the number cupboard: a pearl, and the chart to the second pearl.
 //  4. The bottle holds the third. The pearls open the shell box, which holds the remote control.
