@@ -10,6 +10,10 @@ namespace {
 
 constexpr double bytesPerPixel = 4;
 
+PackedBitmap packAndFree(Surface bitmap) {
+    return PackedBitmap(std::exchange(bitmap, nullptr));
+}
+
 /// 0 while it is still being packed.
 double sizeOf(const std::shared_future<PackedBitmap>& packed) {
     return packed.wait_for(0s) == std::future_status::ready ? static_cast<double>(packed.get().size()) : 0;
@@ -56,7 +60,7 @@ LayerCache::Entry& LayerCache::entryFor(const Node& layer, const Matrix& matrix)
     Entry& entry = entries_.front();
     entry.inUse = true;
     if (entry.packed.valid())
-        entry.bitmap.surface = unpack(std::exchange(entry.packed, {}).get(), entry.bitmap.area);
+        entry.bitmap.surface = std::exchange(entry.packed, {}).get().unpack();
     return entry;
 }
 
@@ -67,7 +71,7 @@ void LayerCache::trim() {
         if (entry->bitmap.surface) {
             used.ready += entry->bitmap.area.w * entry->bitmap.area.h * bytesPerPixel;
             if (!std::exchange(entry->inUse, false) && used.ready > budget_.ready)
-                entry->packed = std::async(std::launch::async, pack, std::move(entry->bitmap.surface));
+                entry->packed = std::async(std::launch::async, packAndFree, std::move(entry->bitmap.surface));
         }
         if (entry->packed.valid())
             used.packed += sizeOf(entry->packed);

@@ -3,14 +3,24 @@
 
 #include "platform/paint/cairo.hpp"
 
+#include <array>
 #include <vector>
 
 namespace kelvarn {
 
-using PackedBitmap = std::vector<char>;
+class PackedBitmap {
+public:
+    explicit PackedBitmap(const Surface& bitmap);
 
-PackedBitmap pack(Surface bitmap);
-/// `area` must have the size of the bitmap that was packed.
-Surface unpack(const PackedBitmap& packed, const Rect& area);
+    Surface unpack() const;
+    /// In bytes.
+    std::size_t size() const;
+
+private:
+    int width_;
+    int height_;
+    /// Each is packed by itself, so that they can be unpacked side by side.
+    std::array<std::vector<char>, 4> strips_;
+};
 
 } // namespace kelvarn
