@@ -21,7 +21,7 @@ private:
         const int group = (cell - 1) / groupSize;
         if (group >= values().groups) {
             resetfun();
-        } else if (presses_[group] <= groupSize) {
+        } else if (values().groups == 1 || presses_[group] <= groupSize) {
             ++presses_[group];
             piece("s", cell).gotoAndStop(2);
             if (isAnotherBegun(group))

@@ -69,6 +69,13 @@ TEST(Lights, CountPressesRatherThanCells) {
     }
 }
 
+TEST(Lights, ASingleGroupStillLightsAfterTooManyPresses) {
+    Bench bench(LightsPuzzle{lock(gate), 9, 1});
+    bench.visit();
+    bench.press("s1 s1 s1 s1 s1 s2");
+    EXPECT_EQ(bench.piece("s2").frame(), 2);
+}
+
 TEST(Count, KeepsAFinishedButtonLitAndRemembersItOverVisits) {
     Bench bench(CountPuzzle{lock(), {{2, 4, {"first"}}, {1, 3, {"second"}}}});
     bench.visit();

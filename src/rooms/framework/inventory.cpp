@@ -41,7 +41,8 @@ Inventory::Inventory(Node& parent, const Variant& variant, const DrawingRef& com
     prev_.button.arm([this] { moveprev_inv(); });
     next_.button.arm([this] { movenext_inv(); });
     prev_.turn(false);
-    move_inv();
+    next_.turn(false);
+    layOut();
 }
 
 void Inventory::PageButton::turn(bool on, double offAlpha) const {
@@ -104,7 +105,8 @@ std::vector<int> Inventory::slots() const {
 
 void Inventory::move_inv() {
     std::fill(std::remove(objId_.begin(), objId_.end(), 0), objId_.end(), 0);
-    next_.turn(hasNextPage());
+    if (next_.isOn() != hasNextPage())
+        next_.turn(hasNextPage());
     layOut();
 }
 

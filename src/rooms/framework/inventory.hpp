@@ -52,6 +52,7 @@ private:
     struct PageButton {
         Node& button;
         Node& cover;
+        bool isOn() const { return !cover.visible(); }
         void turn(bool on, double offAlpha = 0.5) const;
     };
 

@@ -65,9 +65,13 @@ void Room::addPanels() {
 }
 
 void Room::addedToStage() {
+    startGame();
+    showView(table_.views.front().label);
+}
+
+void Room::startGame() {
     root().ophide().setVisible(false);
     root().startClock(table_.level);
-    showView(table_.views.front().label);
 }
 
 RoomStatus Room::status() const {
@@ -112,8 +116,9 @@ void Room::showView(const std::string& label) {
 
     const Cue cue{*this, scene};
     if (view == table_.views.begin())
-        for (std::size_t i = 0; i < table_.zoomarr.size(); ++i)
-            hotspot("hit" + std::to_string(i + 1), table_.zoomarr[i])(cue);
+        for (int number = 1; number <= std::ssize(table_.zoomarr); ++number)
+            for (Node* hit : scene.findAll(numbered("hit", number)))
+                hit->arm([this, number] { hitfun(number); });
     view->script(cue);
     // The script may have gone on to another view.
     if (scene.onStage())
@@ -126,6 +131,10 @@ bool Room::showsOneOf(const Views& views) const {
 
 bool Room::hasWayBack() const {
     return !std::ranges::find(table_.views, scene_->view(), &View::label)->parent.empty();
+}
+
+void Room::hitfun(int number) {
+    showView(table_.zoomarr[number - 1]);
 }
 
 void Room::backfun() {

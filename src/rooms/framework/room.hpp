@@ -55,6 +55,8 @@ private:
     void hidePicked(const std::string& name);
     void showCount();
 
+    void startGame();
+    void hitfun(int number);
     void backfun();
     void selectfn(int item);
     void select(int item);
