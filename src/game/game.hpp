@@ -25,7 +25,7 @@ public:
     Main& main() const { return main_; }
     HttpsDownloader& downloads() { return downloads_; }
 
-    void back() { main_.onBackKey(); }
+    void back() { main_.handleKeys(); }
     void deactivate() { main_.onDeactivate(); }
     void activate() { main_.onActivate(); }
 

@@ -33,8 +33,8 @@ double LevelSelect::aa() const {
 }
 
 void LevelSelect::bigf() {
-    main_.at(backButton).arm([this] { turnPage(-1); });
-    main_.at(onwardButton).arm([this] { turnPage(1); });
+    main_.at(backButton).arm([this] { nextfunction(); });
+    main_.at(onwardButton).arm([this] { prevlevelfun(); });
 }
 
 void LevelSelect::turnPage(int step) {

@@ -16,6 +16,8 @@ private:
     /// Where the strip rests on the page `cc_`.
     double aa() const;
     void bigf();
+    void nextfunction() { turnPage(-1); }
+    void prevlevelfun() { turnPage(1); }
     void turnPage(int step);
     void showPageButtons();
 

@@ -36,7 +36,7 @@ void Main::addedToStage() {
     preloader.own(std::make_unique<PreloaderClass>(preloader, *this));
 }
 
-void Main::onBackKey() {
+void Main::handleKeys() {
     exitQuestion_.show();
 }
 
@@ -97,7 +97,7 @@ void Main::onScreen(std::string_view label, void (Main::*setUp)()) {
 void Main::setUpTitle() {
     texts_.resetfun();
     languageBox_.startfunloc();
-    at("play_btn").arm([this] { showScreen(screen::levelSelect); });
+    at("play_btn").arm([this] { playfunction(); });
     music_.stop();
     music_.play();
     answersNotices_ = true;
@@ -116,7 +116,7 @@ void Main::setUpPlay() {
 }
 
 void Main::setUpLevelDone() {
-    at("nextbtnn").arm([this] { showScreen(screen::levelSelect); });
+    at("nextbtnn").arm([this] { nextfunc(); });
     at("levelscore_txt").setText(std::to_string(progress_.gameScore[lev_]));
     setUpRateButton();
     setUpMoreButton();
@@ -125,8 +125,7 @@ void Main::setUpLevelDone() {
 void Main::setUpAllDone() {
     totalScrCalculation();
     at("Again_btn").arm([this] { againfunc(); });
-    answersNotices_ = false;
-    links_.rateFun();
+    removeEventFun();
     setUpRateButton();
     setUpMoreButton();
 }
@@ -141,14 +140,27 @@ void Main::setUpMoreButton() {
     at("more_btn").on(PointerEvent::click, [this] { links_.decorefun(); });
 }
 
+void Main::playfunction() {
+    showScreen(screen::levelSelect);
+}
+
 void Main::levelSelected(int level) {
     lev_ = level;
     showScreen(screen::play);
 }
 
+void Main::nextfunc() {
+    showScreen(screen::levelSelect);
+}
+
 void Main::totalScrCalculation() {
     at("totaltime_mc").setText(clockText(progress_.overallTime()));
     at("totalscore_mc").setText(std::to_string(progress_.overallScore()));
+}
+
+void Main::removeEventFun() {
+    answersNotices_ = false;
+    links_.rateFun();
 }
 
 void Main::againfunc() {

@@ -16,7 +16,8 @@ public:
     Main(const Devices& devices, ShellSettings settings, const LevelSources& sources);
 
     // What the device tells it.
-    void onBackKey();
+    /// The back key, which is the only one that the game answers.
+    void handleKeys();
     void onDeactivate();
     void onActivate();
 
@@ -46,8 +47,11 @@ private:
     void setUpRateButton();
     void setUpMoreButton();
 
+    void playfunction();
     void levelSelected(int level);
+    void nextfunc();
     void totalScrCalculation();
+    void removeEventFun();
     void againfunc();
     void yesFunclose1();
 

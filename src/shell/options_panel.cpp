@@ -17,8 +17,8 @@ void OptionsPanel::setUp(Node& optionsPanel, Node& stopPanel) {
     open_ = false;
     optionsPanel.setPosition(closedAt);
     onClick("closeOp", [this] { closeOptionsPanel(); });
-    onClick("menuBtn", [this] { root_.showScreen(screen::title); });
-    onClick("levelSelectBtn", [this] { root_.showScreen(screen::levelSelect); });
+    onClick("menuBtn", [this] { menuFunc(); });
+    onClick("levelSelectBtn", [this] { optionsLevSel(); });
     onClick("walk_mc", [this] { links_.walkFun(root_.lev()); });
     onClick("sound", [this] { muteFunc(); });
 }
@@ -33,6 +33,14 @@ void OptionsPanel::optionsFunc() {
 void OptionsPanel::closeOptionsPanel() {
     clocks_.start(root_.lev());
     setOpen(false);
+}
+
+void OptionsPanel::menuFunc() {
+    root_.showScreen(screen::title);
+}
+
+void OptionsPanel::optionsLevSel() {
+    root_.showScreen(screen::levelSelect);
 }
 
 void OptionsPanel::muteFunc() {

@@ -20,6 +20,8 @@ public:
 
 private:
     void closeOptionsPanel();
+    void menuFunc();
+    void optionsLevSel();
     void muteFunc();
     void setOpen(bool open);
     void showSoundSwitch();

@@ -79,6 +79,12 @@ void Stage::pointerLeave() {
     retired_.clear();
 }
 
+void Stage::pointerCancel() {
+    releaseButton();
+    if (pointer_)
+        pointerUp(*pointer_);
+}
+
 bool Stage::wantsHandCursor() const {
     const Node* node = pointer_ ? TouchMap(root_).nodeAt(*pointer_) : nullptr;
     return node && node->handCursor();

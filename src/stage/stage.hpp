@@ -34,6 +34,8 @@ public:
     void pointerUp(Point point);
     /// The pointer has left the window.
     void pointerLeave();
+    /// The release will never come: a drag ends where it is, and nothing is clicked.
+    void pointerCancel();
     /// Whether the pointer rests on something that shows the hand cursor.
     bool wantsHandCursor() const;
 

@@ -79,6 +79,15 @@ TEST_F(InputTest, NoticesComeOnceAndALostFingerLocksNothing) {
     EXPECT_THAT(notes, ElementsAre("press left", "deactivate", "activate", "press right"));
 }
 
+TEST_F(InputTest, LosingTheForegroundEndsADragAndClicksNothing) {
+    mouse(SDL_MOUSEBUTTONDOWN, 100);
+    stage.root().beginDrag([this](Point) { notes.emplace_back("drag"); },
+                           [this](Point) { notes.emplace_back("release"); });
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    finger(SDL_FINGERDOWN, 1, 0.8F);
+    EXPECT_THAT(notes, ElementsAre("press left", "release", "deactivate", "press right"));
+}
+
 TEST_F(InputTest, EscapeAndTheDevicesKeyAreTheBackKeyAndDoNotRepeat) {
     key(SDLK_ESCAPE);
     key(SDLK_ESCAPE, 1);

@@ -26,7 +26,7 @@ protected:
         look();
         tap("lb" + std::to_string(strloc));
         look();
-        main->onBackKey();
+        main->handleKeys();
         look();
         slide("no_btn");
         tap("play_btn");

@@ -108,18 +108,18 @@ TEST_F(Shell, MusicPlaysOnceAndStaysMuted) {
 TEST_F(Shell, ExitQuestionFadesComesBackAndQuits) {
     start();
     const Node& question = at("gamesClose_mc");
-    main->onBackKey();
+    main->handleKeys();
     EXPECT_EQ(question.position(), (Point{647, 381}));
     EXPECT_FALSE(pointOn("play_btn"));
     slide("no_btn");
     EXPECT_FALSE(question.visible());
     EXPECT_EQ(question.position().y, 1500);
 
-    main->onBackKey();
+    main->handleKeys();
     tap("no_btn");
     wait(400ms);
     EXPECT_LT(question.alpha(), 1);
-    main->onBackKey();
+    main->handleKeys();
     wait(1s);
     EXPECT_EQ(question.alpha(), 1);
     EXPECT_FALSE(device.hasQuit);

@@ -88,6 +88,7 @@ void Input::setForeground(bool foreground) {
     } else {
         // The release may go to another program, and a finger that never came up would lock out all others.
         held_.reset();
+        stage_.pointerCancel();
         handlers_.deactivate();
     }
 }
