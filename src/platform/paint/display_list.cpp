@@ -13,8 +13,6 @@ namespace {
 
 using Kind = DisplayItem::Kind;
 
-/// In the stage's pixels.
-constexpr double glowReach = 7;
 /// A close-up widens a glow no more than this, or it would flood what stands next to it.
 constexpr double glowGrowth = 2;
 /// What is projected is first painted flat, no larger than this many pixels from its origin.
@@ -49,7 +47,7 @@ void listGlowing(const Node& node, const Viewing& viewing, DisplayList& list) {
     listContent(node, viewing, {}, glow.content);
     const Rect ink = areaOf(glow.content);
     if (!ink.empty())
-        addItem(std::move(glow), ink.grown(glowReach * scale), viewing, list);
+        addItem(std::move(glow), ink.grown(glowVarh.reach * scale), viewing, list);
 }
 
 void listProjected(const Node& node, const Viewing& viewing, DisplayList& list) {
@@ -114,7 +112,7 @@ void paintItem(cairo_t* cr, const DisplayItem& item) {
         break;
     case Kind::glow: {
         const Surface bitmap = flatten(item.content, item.area);
-        addGlow(bitmap.get(), glowReach * magnification(item.matrix));
+        addGlow(bitmap.get(), glowVarh.reach * magnification(item.matrix));
         paintBitmap(cr, bitmap.get(), item.area, 1);
         break;
     }

@@ -9,8 +9,6 @@
 namespace kelvarn {
 namespace {
 
-constexpr float glowStrength = 3;
-
 /// A bitmap's premultiplied ARGB pixels, whose rows lie end to end.
 struct Pixels {
     explicit Pixels(cairo_surface_t* bitmap)
@@ -62,7 +60,7 @@ void addGlow(cairo_surface_t* bitmap, double reach) {
         halo = blurAndTurn(halo, pixels.height, pixels.width, radius);
     }
     for (std::size_t i = 0; i < halo.size(); ++i) {
-        const auto white = static_cast<std::uint32_t>(std::clamp(halo[i] * glowStrength, 0.F, 255.F));
+        const auto white = static_cast<std::uint32_t>(std::clamp(halo[i] * glowVarh.strength, 0.F, 255.F));
         pixels.all[i] += white * (255 - (pixels.all[i] >> 24)) / 255 * 0x01010101;
     }
     cairo_surface_mark_dirty(bitmap);

@@ -5,7 +5,14 @@
 
 namespace kelvarn {
 
-/// Puts a white glow behind what `bitmap` shows, fading out `reach` pixels from its edge.
+/// The white glow of what is selected.
+inline constexpr struct {
+    /// In the stage's pixels.
+    double reach = 7;
+    float strength = 7;
+} glowVarh;
+
+/// Puts that glow behind what `bitmap` shows, fading out `reach` pixels from its edge.
 void addGlow(cairo_surface_t* bitmap, double reach);
 
 /// What `flat`, which stands for `flatArea`, looks like inside `area` under `projection`.
