@@ -28,7 +28,7 @@ public:
 
 struct LevelServices {
     Root& root;
-    Library& library;
+    Library& assets;
     Random& random;
 };
 

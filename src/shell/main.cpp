@@ -14,9 +14,9 @@ constexpr Perspective perspective{.fieldOfView = 100.925968, .centre = {300, 200
 } // namespace
 
 Main::Main(const Devices& devices, ShellSettings settings, const LevelSources& sources)
-    : Node(rootOf(sources.library.drawing("shell/main.svg"))), devices_(devices),
+    : Node(rootOf(sources.assets.drawing("shell/main.svg"))), devices_(devices),
       settings_(std::move(settings)), sources_(sources), progress_(devices.store),
-      texts_(*this, sources.library, progress_), clocks_(*this, progress_), music_(devices.sound),
+      texts_(*this, sources.assets, progress_), clocks_(*this, progress_), music_(devices.sound),
       links_(devices.browser, settings_), languageBox_(*this, progress_, texts_), levelSelect_(*this, links_),
       optionsPanel_(*this, clocks_, music_, links_),
       exitQuestion_(at("gamesClose_mc"), [this] { yesFunclose1(); }) {

@@ -25,7 +25,7 @@ void PlayScreen::startRoom() {
     if (found == sources_.rooms.end())
         return;
     std::unique_ptr<Level> room =
-        found->second({root_, sources_.library, sources_.randoms.at(root_.lev() - 1)});
+        found->second({root_, sources_.assets, sources_.randoms.at(root_.lev() - 1)});
     loader_mc_.setVisible(false);
     bgClip_ = room.get();
     cont_mc_.add(std::move(room));

@@ -7,7 +7,7 @@ namespace kelvarn {
 
 /// Where levels come from.
 struct LevelSources {
-    Library& library;
+    Library& assets;
     /// One per room, so that a room shuffles the same whatever was played before it.
     std::vector<Random>& randoms;
     const RoomRegistry& rooms;

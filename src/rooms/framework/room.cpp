@@ -26,19 +26,19 @@ int numberAfter(std::string_view prefix, std::string_view name) {
 
 Room::Room(const LevelServices& services, const RoomTable& table)
     : Level(numbered("level", table.level)), services_(services), table_(table),
-      common_(services.library.drawing("common/room.svg")),
-      set_(services.library.drawing(table.asset("set.svg"))), window_(addGroup(*this)),
+      common_(services.assets.drawing("common/room.svg")),
+      set_(services.assets.drawing(table.asset("set.svg"))), window_(addGroup(*this)),
       views_(addGroup(window_)), sceneHolder_(addGroup(views_)),
       backButton_(addPart(window_, "backbtn", table.variant.back)),
       panelStop_(addPart(window_, "panel_stop", table.variant.panelStop)),
       shade_(addPart(window_, "shade", {})), panels_(addGroup(window_)),
-      inventory_(*this, table.variant, common_, services.library.drawing(table.asset("items.svg")),
+      inventory_(*this, table.variant, common_, services.assets.drawing(table.asset("items.svg")),
                  [this](int item) { selectfn(item); }),
       blockers_(addPart(*this, "stop_mc", table.variant.stop), panelStop_) {
     window_.setClip(roomArea);
     addPart(views_, "vignette", {});
     if (table.hasOverlay)
-        views_.add(rootOf(services.library.drawing(table.asset("overlay.svg"))));
+        views_.add(rootOf(services.assets.drawing(table.asset("overlay.svg"))));
     backButton_.arm([this] { backfun(); });
     addPanels();
     onDescendantAdded([this](Node& node) { bringToLife(node); });
@@ -51,7 +51,7 @@ Node& Room::addPart(Node& parent, std::string_view drawnAs, std::string name) {
 }
 
 void Room::addPanels() {
-    const DrawingRef contents = services_.library.drawing(table_.asset("panels.svg"));
+    const DrawingRef contents = services_.assets.drawing(table_.asset("panels.svg"));
     for (int number = 1; number <= std::ssize(table_.panels); ++number) {
         const std::string name = table_.variant.panelName(number);
         Node& panel = addPart(panels_, "panel", {});
