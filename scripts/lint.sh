@@ -4,8 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 find src tools tests -name '*.[ch]pp' -print0 | xargs -0 clang-format --dry-run --Werror
-# The fuzz targets are not part of the ordinary build.
-find src tools tests -name '*.cpp' -not -path 'tests/fuzz/*' -print0 |
+find src tools tests -name '*.cpp' -print0 |
     xargs -0 -n 1 -P "$(nproc)" clang-tidy -p build --quiet --extra-arg=-Wno-unknown-warning-option \
         --extra-arg=-fno-caret-diagnostics
 echo "clang-format and clang-tidy found nothing."

@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     return 0;
 }
 
-// Fontconfig keeps its caches by offsets, which the leak checker cannot follow.
+// Fontconfig keeps its caches by offsets, which the leak checker cannot follow. The name is the sanitizer's.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
 }
