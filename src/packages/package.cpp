@@ -2,6 +2,8 @@
 
 #include "packages/sandbox.hpp"
 
+#include <pugixml.hpp>
+
 namespace kelvarn {
 namespace {
 
@@ -35,6 +37,30 @@ std::string readScript(const Files& files) {
     return script->second;
 }
 
+bool inGroups(pugi::xml_node element, pugi::xml_node root) {
+    for (pugi::xml_node around = element.parent(); around != root; around = around.parent())
+        if (const std::string_view name = around.name(); name != "g" && name != "defs")
+            return false;
+    return true;
+}
+
+/// Letters are painted by FreeType, which fails on a giant one, and Cairo then gives up that font for the
+/// rest of the run. A text field is kept to a size that it can set, but librsvg sets any other text as it
+/// stands, under whatever a pattern, a marker or a nested viewport makes of it. So a package's letters are
+/// text fields, which are named and lie in groups, or paths.
+void checkLetters(const std::string& path, const std::string& bytes) {
+    pugi::xml_document document;
+    if (!document.load_buffer(bytes.data(), bytes.size()))
+        return; // the library tells what is wrong with it
+    const pugi::xml_node root = document.document_element();
+    for (const pugi::xpath_node found : document.select_nodes("//*[local-name()='text']")) {
+        const pugi::xml_node text = found.node();
+        if (std::string_view(text.name()) != "text" || !text.attribute("data-name") || !inGroups(text, root))
+            throw AssetError(path +
+                             ": a <text> is a text field, named and in groups; other letters are paths");
+    }
+}
+
 std::map<std::string, DrawingRef> readDrawings(const Files& files, const LibraryFactory& makeLibrary) {
     std::size_t bytesRead = 0;
     const std::unique_ptr<Library> library = makeLibrary([&](const std::string& path) {
@@ -53,6 +79,7 @@ std::map<std::string, DrawingRef> readDrawings(const Files& files, const Library
             continue;
         if (!path.ends_with(".svg"))
             throw AssetError(path + " is neither the script nor an SVG file");
+        checkLetters(path, bytes);
         drawings[path] = library->drawing(path);
         if ((weight += weightOf(drawings[path]->root)) > maxArtWeight)
             throw AssetError("the drawings have too many clips");

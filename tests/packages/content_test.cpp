@@ -79,6 +79,9 @@ TEST(PackageContent, WhatIsHostileBehindAGoodSignatureIsRefused) {
          "too many clips"},
         {withArt("<g data-alpha='nan'/>"), "out of range"},
         {withArt("<text data-name='a' font-size='1e30'/>"), "out of range"},
+        {withArt("<g><text transform='scale(1e9)'>a</text></g>"), "a <text> is a text field"},
+        {withArt("<pattern id='p'><text data-name='a'>a</text></pattern>"), "a <text> is a text field"},
+        {withArt("<svg viewBox='0 0 1 1'><text data-name='a'>a</text></svg>"), "a <text> is a text field"},
     };
     for (const auto& bad : cases)
         EXPECT_THAT([&] { read(bad.first); }, ThrowsMessage<PackageError>(HasSubstr(bad.second)))
