@@ -29,7 +29,7 @@ KELVARN_FLAG(mm);   // the armour's visor is up
 KELVARN_FLAG(vth);  // the hollow book on the desk is open
 KELVARN_FLAG(kkh);  // all four letters are set, and the hatch under them is open
 
-KELVARN_FLAG(use1); // the prince has his crown, and the portrait is raised
+KELVARN_FLAG(use1); // the prince has his crown, and the portrait is lowered
 KELVARN_FLAG(use2); // the candle lights the alcove
 KELVARN_FLAG(use3); // the H is in the wall
 KELVARN_FLAG(use4); // the E

@@ -1,6 +1,6 @@
 // The way out:
 //  1. The flags in the telescope, lowest first, open the desk. Its book gives the potion cupboard: a letter.
-//  2. The name under the portrait opens the prince's cupboard. Its crown raises the portrait.
+//  2. The name under the portrait opens the prince's cupboard. Its crown lowers the portrait.
 //  3. The note on the desk gives the three wheels behind the portrait, which hide a candle.
 //  4. The candle lights the alcove: a casket and a letter. The armour and the hollow book hold two more.
 //  5. The letters open the hatch with the orchard box, and the fruit on the tapestry opens that.
