@@ -33,6 +33,15 @@ TEST_F(Framework, BackLeadsToTheParentAndOtherViewsShowButDoNotOfferAThing) {
     EXPECT_FALSE(play.canTouch("backbtn"));
 }
 
+TEST_F(Framework, EveryShowingOfTheMainViewLeavesItsClockRunning) {
+    play.startLevel(2);
+    const int before = play.state()["seconds"][1];
+    // Each showing comes sooner than a tick, so a clock that started anew would never tick.
+    for (int visit = 0; visit < 10; ++visit)
+        play.run({"tap hit3", "wait 400", "tap backbtn", "wait 400"});
+    EXPECT_NEAR(play.state()["seconds"][1].get<int>() - before, 8, 1);
+}
+
 TEST_F(Framework, TheBarPagesAndClosesEveryGap) {
     gatherEight();
     EXPECT_FALSE(play.canTouch("prev_inv"));

@@ -116,6 +116,18 @@ TEST_F(Room3, TheSwitchLeadsToTheFanEvenAfterItsViewWasLeft) {
     EXPECT_TRUE(play.canTouch("zoomrod"));
 }
 
+TEST_F(Room3, TheMainViewUncoversTheOptionsEvenUnderAPanel) {
+    play.playUpTo(3, "tap board");
+    play.tap("backbtn hit12 object18 backbtn hit14");
+    play.run({"tap board", "tap obj18"});
+    EXPECT_EQ(play.node("ophide")["shown"], true);
+    play("wait 350");
+    EXPECT_EQ(play.state()["view"], "bg1");
+    EXPECT_EQ(play.state()["panel"], 10);
+    EXPECT_EQ(play.node("ophide")["shown"], false);
+    EXPECT_TRUE(play.canTouch("options"));
+}
+
 TEST_F(Room3, TheMicrowaveKeepsEachOfItsStages) {
     int stage = 0;
     for (const char* next : {"owen1", "hitobj2", "owen2", "owen3", "owen4", "object9"}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace kelvarn {
 namespace {
@@ -65,12 +66,15 @@ void Room::addPanels() {
 }
 
 void Room::addedToStage() {
-    startGame();
     showView(table_.views.front().label);
 }
 
+/// Every showing of the main view uncovers the options button, as every showing of a view lifts the blocker;
+/// only the first starts the clock.
 void Room::startGame() {
     root().ophide().setVisible(false);
+    if (std::exchange(gameStart_, true))
+        return;
     root().startClock(table_.level);
 }
 
@@ -115,10 +119,13 @@ void Room::showView(const std::string& label) {
     sceneHolder_.add(std::move(made));
 
     const Cue cue{*this, scene};
-    if (view == table_.views.begin())
+    if (view == table_.views.begin()) {
+        // Before the script and the restore, so that an animation that they start keeps its blocker.
+        startGame();
         for (int number = 1; number <= std::ssize(table_.zoomarr); ++number)
             for (Node* hit : scene.findAll(numbered("hit", number)))
                 hit->arm([this, number] { hitfun(number); });
+    }
     view->script(cue);
     // The script may have gone on to another view.
     if (scene.onStage())

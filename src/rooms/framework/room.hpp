@@ -89,6 +89,8 @@ private:
     int panelvar1_ = 0;
     /// How many pieces of the counted item are held.
     int ggcout_ = 0;
+    /// Whether the main view has been shown, and the clock started.
+    bool gameStart_ = false;
 };
 
 } // namespace kelvarn
