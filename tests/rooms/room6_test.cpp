@@ -70,6 +70,15 @@ TEST_F(Room6, TheNoteAndTheOrchardBoxDoNotShareAGuard) {
     EXPECT_EQ(play.state()["bar"], json({6, 11}));
 }
 
+TEST_F(Room6, BackIsAtFullStrengthAfterEveryPress) {
+    play.startLevel(6);
+    play.tap("hit1");
+    play.room()->backButton().setAlpha(0.25);
+    play.tap("back_btn");
+    EXPECT_EQ(play.node("back_btn")["alpha"], 1.0);
+    EXPECT_EQ(play.state()["view"], "bg1");
+}
+
 TEST_F(Room6, TheLettersGoInOnlyWhenAllFourAreHeld) {
     play.playUpTo(6, "tap object9");
     play.tap("back_btn hit8 hita11 invent.obj2 hitobj3");

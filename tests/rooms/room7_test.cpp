@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kelvarn {
 namespace {
 
@@ -60,6 +62,17 @@ TEST_F(Room7, TheTinsKeyLiesInTwoViewsButIsTakenOnce) {
     play.tap("jddi1.object16 hit3 hita12 hita94");
     EXPECT_FALSE(play.canTouch("object16"));
     EXPECT_EQ(play.state()["bar"], json({16}));
+}
+
+TEST_F(Room7, ThePostcardsPanelHasNoGuardOfItsOwn) {
+    play.playUpTo(7, "tap object11");
+    // The path puzzle's method, run before the postcard is found, takes nothing.
+    play.room()->freefun(1);
+    play.tap("object11 back_btn obj11");
+    play.room()->flags().set(v(12));
+    play.tap("close3");
+    const json bar = play.state()["bar"];
+    EXPECT_EQ(std::count(bar.begin(), bar.end(), 11), 0) << bar;
 }
 
 TEST_F(Room7, TheShellBoxWantsAllThreePearls) {

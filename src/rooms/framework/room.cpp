@@ -145,6 +145,8 @@ void Room::hitfun(int number) {
 }
 
 void Room::backfun() {
+    if (table_.variant.backTurnsOpaque)
+        backButton_.setAlpha(1);
     table_.onBack({*this, *this});
     if (backArray_.empty())
         return;
@@ -271,7 +273,7 @@ void Room::hitfunction(const std::string& target) {
 }
 
 bool Room::isDue(const DiscardOnce& once) {
-    return once.needs.holds(flags_) && flags_.firstTime(once.guard);
+    return once.needs.holds(flags_) && (!once.guard || flags_.firstTime(*once.guard));
 }
 
 void Room::freefun(int number) {

@@ -29,6 +29,8 @@ struct Variant {
     std::optional<Flag> anyUse = fix;
     /// Set while a panel is open.
     std::optional<Flag> panelIsOpen;
+    /// Whether every press on Back shows it at full strength first, whatever faded it.
+    bool backTurnsOpaque = false;
 
     std::string panelName(int number) const { return "panel" + std::to_string(number) + panelSuffix; }
 };
@@ -40,7 +42,8 @@ inline Variant secondVariant() {
             .picked = v,
             .panelOpen = {500, 330},
             .panelHidden = {-1037, 330},
-            .panelSlide = 500ms};
+            .panelSlide = 500ms,
+            .backTurnsOpaque = true};
 }
 
 struct View {
@@ -67,10 +70,11 @@ struct UseRule {
     Condition needs;
 };
 
-/// Takes items out of the bar, the first time that `needs` holds.
+/// Takes items out of the bar, the first time that `needs` holds. Without a guard it tries every time, and
+/// finds nothing to take once the item has gone.
 struct DiscardOnce {
     Condition needs;
-    Flag guard;
+    std::optional<Flag> guard;
 };
 
 struct Panel {

@@ -175,7 +175,7 @@ std::vector<Panel> panels() {
         {bottle,    when(rry, icon(4)),                                         {{v(thirdPearl), fr(2)}}},
         {shellBox,  {putAway("panel2_mc.bbl", jga, kkh), when(use5, icon("h", 2)),
                      when(use6, icon("e", 2)), when(use7, icon("l", 2))},       {{v(remote), frk2}}},
-        {postcard,  when(yye, icon(2)),                                         {{v(strongbox), fr(44)}}},
+        {postcard,  when(yye, icon(2)),                                         {{v(strongbox)}}},
         {strongbox, putAway("panel4_mc.bllk", jjd, use8),                       {{v(tin), fr(22)}}},
         {tin,       when(use9, {icon(5), send("panel5_mc.gbx", 5)}),            {{v(keyCard), fr(222)}}},
         {chart,     when(ooo, icon(2)),                                         {{v(secondPearl), efr2}}},
