@@ -85,6 +85,17 @@ TEST_F(Room8, TheSwitchLightsTheProjectorAtOnceAndZoomsOut) {
     EXPECT_TRUE(play.canTouch("hit1"));
 }
 
+TEST_F(Room8, TheRadiosWavesStayOnTheRadioInEveryZoom) {
+    play.playUpTo(8, "tap clk4");
+    const Node& radio = picture().at("rdo");
+    const Rect unplayed = radio.bounds();
+    play.tap("clk4");
+    EXPECT_EQ(radio.bounds(), unplayed);
+    // The safe hangs right above it.
+    play.tap("pback_btn hit8");
+    EXPECT_FALSE(radio.bounds().overlaps(roomArea));
+}
+
 TEST_F(Room8, ClosingTheCometBoxDropsItsFlapUntilItIsSolved) {
     play.playUpTo(8, "tap ht");
     play.tap("ht numPzl6_lvl8.s1 close3 inventory.obj6 ht");
