@@ -64,6 +64,34 @@ TEST_F(Room8, EachZoomCentresItsHotspotInsideThePictureAndShowsOnlyItsOwnClue) {
     }
 }
 
+TEST_F(Room8, TheTelescopeIsTouchedAllOverAndItsNeighboursKeepTheirOwnTouch) {
+    struct Case {
+        const char* what;
+        int x, y;
+        int hotspot;
+    };
+    const Case cases[] = {
+        {"eyepiece", 507, 388, 2},      {"finder", 552, 290, 2},     {"tube at the dew cap", 683, 216, 2},
+        {"counterweight", 636, 320, 2}, {"pier", 596, 430, 2},       {"foot", 560, 565, 2},
+        {"switch", 462, 328, 1},        {"sea chart", 700, 300, 11}, {"desk", 680, 420, 7},
+        {"orrery", 440, 560, 10},       {"owl", 780, 560, 14},
+    };
+    play.startLevel(8);
+    const auto zoom = [&](const std::string& command) -> std::optional<Matrix> {
+        play.run({command, "wait 1000"});
+        if (!play.shown("pback_btn"))
+            return std::nullopt;
+        const Matrix seen = picture().transform();
+        play.run({"tap pback_btn", "wait 500"});
+        return seen;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(zoom("touch " + std::to_string(c.x) + " " + std::to_string(c.y)),
+                  zoom("tap hit" + std::to_string(c.hotspot)));
+    }
+}
+
 TEST_F(Room8, ANeighbouringLockAnswersOnlyIfItIsAllThere) {
     play.startLevel(8);
     play.tap("hit4");
