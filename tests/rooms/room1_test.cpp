@@ -106,6 +106,25 @@ TEST_F(Room1, TheBulbComesBackFromALampAndLeavesAGapAtTheBureau) {
     EXPECT_EQ(play.state()["bar"], json({12, 6, 1, 10}));
 }
 
+TEST_F(Room1, TheBureauTilesPlayFromTheWallTooAndThereKeepTheBulb) {
+    play.playUpTo(1, "tap hit7");
+    EXPECT_EQ(play.state()["bar"], json({12, 6, 9}));
+    play.tap("j1 j4 j2");
+    EXPECT_FALSE(play.has("a27"));
+    play.run({"tap j3", "wait 200"});
+    EXPECT_TRUE(play.has("a27"));
+    EXPECT_EQ(play.frame("self1"), 3);
+    EXPECT_FALSE(play.canTouch("object10")) << "the boxes are taken at the bureau only";
+    EXPECT_EQ(play.state()["bar"], json({12, 6, 9}));
+
+    play.tap("hit7");
+    EXPECT_EQ(play.state()["view"], "page7");
+    EXPECT_EQ(play.frame("self"), 3);
+    play.tap("object10 back_btn");
+    EXPECT_EQ(play.state()["bar"], json({12, 6, 9, 10}));
+    EXPECT_FALSE(play.shown("self1.object10"));
+}
+
 TEST_F(Room1, AWrongHoleSpoilsTheOcarinaUntilItIsClosedAndBackStaysOffTheWall) {
     play.playUpTo(1, "tap holl1");
     play.tap("close5 obj12 holl8 holl1 holl2 holl3");

@@ -273,7 +273,9 @@ std::vector<Widget> widgets() {
     return {
         tiles({"pu",  {"fish_puzzle"}, a2,         a3,  toView("page4")},         set(a3),  "p", {2, 1, 4, 3}),
         tiles({"puu", {"page8"},       a29,        a17, send("frame_flower", 2)}, set(a16), "q", {5, 1, 2, 3, 4}),
-        tiles({"pu",  {"page7"},       a25 && a26, a27, send("self", 3)}, discardInPlace(bulb), "j", {4, 3, 2, 1}),
+        // The bureau's tiles can be played from the wall as well, but only at the bureau do they take the bulb.
+        tiles({"pu",  {"page7", "bg1"}, a25 && a26, a27, send("self", 3)},
+              inViews({"page7"}, discardInPlace(bulb)), "j", {4, 3, 2, 1}),
         tiles({"pu",  {"starpuz"},     a35,        a37, toView("bg1")},           set(a37), "j", {3, 1, 2}),
     };
 }
