@@ -1,7 +1,13 @@
 // The framework, as room 2 shows it.
+#include "platform/files/folders.hpp"
 #include "support/play.hpp"
 
 #include <gmock/gmock.h>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <map>
+#include <set>
 
 namespace kelvarn {
 namespace {
@@ -145,6 +151,70 @@ TEST(Room2, TheLittlePianoWantsItsTuneInOrderAndItsCardSeen) {
     play.tap("backbtn hit9");
     EXPECT_EQ(play.frame("piyanopuz.score"), 2);
     EXPECT_FALSE(play.canTouch("piyanopuz.s1"));
+}
+
+/// Every drawing that the element shows through its <use>s and theirs, as "file#id".
+class Shown {
+public:
+    std::set<std::string> by(const std::string& file, const char* attribute, const std::string& value) {
+        std::set<std::string> found;
+        walk(file, find(file, attribute, value), found);
+        return found;
+    }
+
+private:
+    pugi::xml_document& document(const std::string& file) {
+        auto [place, isNew] = documents_.try_emplace(file);
+        if (isNew && !place->second.load_file((assetFolder() / file).c_str()))
+            ADD_FAILURE() << "cannot read " << file;
+        return place->second;
+    }
+
+    pugi::xml_node find(const std::string& file, const char* attribute, const std::string& value) {
+        return document(file).find_node(
+            [&](pugi::xml_node node) { return node.attribute(attribute).as_string() == value; });
+    }
+
+    void walk(const std::string& file, pugi::xml_node element, std::set<std::string>& found) {
+        if (!element) {
+            ADD_FAILURE() << "nothing to show in " << file;
+            return;
+        }
+        for (const pugi::xpath_node& use : element.select_nodes("descendant-or-self::use")) {
+            const std::string href = use.node().attribute("href").as_string();
+            const std::size_t hash = href.find('#');
+            const std::string target =
+                hash == 0 ? file
+                          : (std::filesystem::path(file).parent_path() / href.substr(0, hash))
+                                .lexically_normal()
+                                .string();
+            const std::string id = href.substr(hash + 1);
+            std::string drawing = target;
+            drawing.append("#").append(id);
+            if (found.insert(std::move(drawing)).second)
+                walk(target, find(target, "id", id), found);
+        }
+    }
+
+    std::map<std::string, pugi::xml_document> documents_;
+};
+
+TEST(Room2, TheMosaicAndItsCardShowNoPictureThatALockShows) {
+    Shown shown;
+    // The envelope that the card comes in may carry a sign: only what the card and the laptop show is read.
+    ASSERT_THAT(shown.by("rooms/room2/panels.svg", "id", "mosaic-card-frames"),
+                testing::Contains("rooms/room2/laptop.svg#mosaic-solved"));
+    std::set<std::string> mosaic = shown.by("rooms/room2/laptop.svg", "data-name", "roundpuz");
+    mosaic.merge(shown.by("rooms/room2/laptop.svg", "id", "mosaic-solved"));
+    ASSERT_THAT(mosaic, testing::Contains("rooms/room2/laptop.svg#z-tile"));
+    std::set<std::string> locks;
+    for (const std::string lock : {"puzzleb1", "puzzleb2", "puzzleb3", "piyanopuz"})
+        locks.merge(shown.by("rooms/room2/set.svg", "data-name", lock));
+    locks.merge(shown.by("rooms/room2/panels.svg", "data-name", "puzzleb4"));
+    locks.merge(shown.by("rooms/room2/laptop.svg", "data-name", "keyboardpuz"));
+    ASSERT_THAT(locks, testing::Contains("rooms/room2/signs.svg#instrument-dial"));
+    for (const std::string& drawing : mosaic)
+        EXPECT_FALSE(locks.contains(drawing)) << drawing << " is drawn both on the mosaic and on a lock";
 }
 
 } // namespace
