@@ -112,6 +112,7 @@ TEST_F(Room5, TheRopeScoresAndStoresASecondAfterItIsThrown) {
     EXPECT_TRUE(game.canTouch("options"));
     game("wait 400");
     EXPECT_FALSE(game.canTouch("options"));
+    EXPECT_EQ(game.frame("longrope"), 4) << "the room ends with the rope hanging down";
     EXPECT_EQ(game.state()["scores"][4], 0);
     game("wait 100");
     EXPECT_EQ(game.state()["screen"], "escapepage");
