@@ -1,9 +1,11 @@
 // What is special to room 7.
+#include "stage/geometry.hpp"
 #include "support/play.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace kelvarn {
 namespace {
@@ -97,6 +99,25 @@ TEST_F(Room7, TheShellBoxShutsItsGlassButKeepsItsPearls) {
     EXPECT_EQ(play.state()["bar"], json({4}));
     play.tap("obj4 object9 close2");
     EXPECT_EQ(play.state()["bar"], json({9}));
+}
+
+// Only a lock's own view plays it, so a lock cut in two by the edge of another view would seem to do nothing.
+TEST_F(Room7, EveryLockIsWhollyInAViewOrOutOfIt) {
+    play.startLevel(7);
+    std::istringstream tour(
+        "hit1 back_btn hit2 hita1 back_btn back_btn hit5 hita7 back_btn back_btn hit6 hita8 "
+        "back_btn back_btn hit4 hita2 back_btn hita3 back_btn hita4 hita5 back_btn back_btn "
+        "hita6 back_btn hita9 hita10 back_btn back_btn hita11 back_btn back_btn hit3 hita12 "
+        "back_btn hita15 back_btn hita13 hita14 back_btn back_btn hita16");
+    for (std::string way; tour >> way;) {
+        play.tap(way);
+        for (const char* lock : {"colorpzl", "cappzl", "numpzl", "dd", "clkpz", "ee"}) {
+            const json seen = play.node(lock);
+            const Rect bounds{seen["x"], seen["y"], seen["w"], seen["h"]};
+            EXPECT_TRUE(!seen["shown"] || roomArea.contains(bounds) || !roomArea.overlaps(bounds))
+                << lock << " is cut by the edge of " << play.state()["view"];
+        }
+    }
 }
 
 TEST_F(Room7, EachStepOfAPathLeadsToANeighbouringCell) {
