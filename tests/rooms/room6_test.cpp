@@ -1,7 +1,10 @@
 // What is special to room 6.
+#include "stage/geometry.hpp"
 #include "support/solver.hpp"
 
 #include <gmock/gmock.h>
+
+#include <sstream>
 
 namespace kelvarn {
 namespace {
@@ -105,6 +108,24 @@ TEST_F(Room6, TheWheelsAreReachedFromThreeViewsAndBackLeadsToTheFireplace) {
         EXPECT_EQ(play.state()["view"], "s14") << way;
         play.tap("back_btn");
         EXPECT_EQ(play.state()["view"], "s12") << way;
+    }
+}
+
+// Only a lock's own view plays it, so a lock cut in two by the edge of another view would seem to do nothing.
+TEST_F(Room6, EveryLockIsWhollyInAViewOrOutOfIt) {
+    play.startLevel(6);
+    std::istringstream tour(
+        "hit1 back_btn hit2 hita1 back_btn hita6 back_btn back_btn hit3 hita2 back_btn back_btn "
+        "hit6 hita4 back_btn hit4 back_btn hit5 hita95 back_btn back_btn hit7 back_btn hit8 "
+        "hita11 back_btn back_btn hit9 back_btn hit10 hita24");
+    for (std::string way; tour >> way;) {
+        play.tap(way);
+        for (const char* lock : {"gnpz", "crpz", "pri"}) {
+            const json seen = play.node(lock);
+            const Rect bounds{seen["x"], seen["y"], seen["w"], seen["h"]};
+            EXPECT_TRUE(!seen["shown"] || roomArea.contains(bounds) || !roomArea.overlaps(bounds))
+                << lock << " is cut by the edge of " << play.state()["view"];
+        }
     }
 }
 
