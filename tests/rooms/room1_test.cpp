@@ -157,6 +157,8 @@ TEST_F(Room1, ThePowerFailsAtTheThirdEventWhereverThatIs) {
     EXPECT_FALSE(play.canTouch("kit3"));
     play.tap("prev_btn");
     EXPECT_FALSE(play.canTouch("hit1"));
+    EXPECT_TRUE(play.shown("power1_mc"));
+    EXPECT_FALSE(play.shown("mains")) << "the wall's lamps go out with its close-ups";
     play.tap("hit4 finallighting obj14 lernd1");
     EXPECT_EQ(play.state()["selected"], 14) << "there is no candle to light yet";
 }
@@ -171,6 +173,7 @@ TEST_F(Room1, AUseOnTheLanternCountsHoweverSoonItIsLeft) {
     EXPECT_TRUE(play.has("a35"));
     EXPECT_FALSE(play.has("a36"));
     EXPECT_FALSE(play.shown("power1_mc"));
+    EXPECT_TRUE(play.shown("mains")) << "the lamps come back with the light";
     play.tap("hit4 finallighting");
     EXPECT_EQ(play.frame("lerndern"), 5);
 }

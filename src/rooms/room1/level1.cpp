@@ -39,12 +39,12 @@ Step standsShut(Door door) { return {set(q(door)), clear(p(door))}; }
 Condition dark()     { return e6 && e7 && a34; }
 Condition powerCut() { return dark() && !a35; }
 
+/// The lamps go out with the rest of the room, and come back with it when the lantern is lit.
 Step lightsOut() {
-    const Step overlays = when(powerCut(), {
+    return when(powerCut(), {
         show("power1_mc"), show("power2_mc"), show("powercut_mc"), show("powercut_mc1"), show("storm"),
-        hide("hit1"), hide("hit2"), hide("hit3"), hide("hit5"), hide("hit6"), hide("hit7"),
+        hide("mains"), hide("hit1"), hide("hit2"), hide("hit3"), hide("hit5"), hide("hit6"), hide("hit7"),
         hide("kit1"), hide("kit2"), hide("kit3"), hide("kit4")});
-    return {when(dark(), hide("mains")), overlays}; // the electric lamps stay dead by the lantern's light
 }
 
 /// Follows each of the three.
