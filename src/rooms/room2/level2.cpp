@@ -197,8 +197,8 @@ const RoomTable& table() {
         .countedItem = {{gems, "diamnd_txt",
                          {{"diamnd12", k(12)}, {"diamnd13", k(13)}, {"diamnd14", k(14)}, {"diamnd15", k(15)}}}},
         .onPickUp = {when(n(roseCandle),   setAlpha("panel9_mc.candles.rose", 1)),
-                     when(n(greenCandle),  setAlpha("panel9_mc.candles.green", 1)),
-                     when(n(yellowCandle), setAlpha("panel9_mc.candles.yellow", 1))},
+                     when(n(greenCandle),  {setAlpha("panel9_mc.candles.green", 1), setAlpha("inventory.obj1.green", 1)}),
+                     when(n(yellowCandle), {setAlpha("panel9_mc.candles.yellow", 1), setAlpha("inventory.obj1.yellow", 1)})},
     };
     return table;
 }
