@@ -43,6 +43,22 @@ TEST_P(EveryRoom, IsEscapedByItsWalkthroughAndTheScoreIsStored) {
     EXPECT_EQ(Play({.dataDir = data.path()}).state()["scores"], end["scores"]);
 }
 
+// Checked after every line of the walkthrough: whatever can be taken then sparkles, and nothing else does.
+TEST_P(EveryRoom, SparklesOnWhatATouchTakesAndNowhereElse) {
+    Play play;
+    play.startLevel(GetParam());
+    const std::set<std::string> loose = looseThings(play.room()->table());
+    ASSERT_THAT(loose, Contains(testing::StartsWith("object")));
+    std::map<std::string, std::string> faults;
+    for (const std::string& line : walkthrough(GetParam())) {
+        play(line);
+        for (const std::string& fault : play.looseFaults(loose))
+            faults.try_emplace(fault, line);
+    }
+    for (const auto& [fault, line] : faults)
+        ADD_FAILURE() << fault << ", after \"" << line << '"';
+}
+
 // KELVARN_TOUCHES asks for a longer run: that many touches in each room.
 TEST_P(EveryRoom, LetsARandomPlayerOut) {
     const char* asked = std::getenv("KELVARN_TOUCHES");

@@ -11,6 +11,8 @@ namespace {
 using Kind = Mention::Kind;
 using Symbols = std::vector<const Symbol*>;
 
+constexpr std::string_view sparkle = "sparkle";
+
 std::vector<std::string> namesOf(const std::string& path) {
     std::vector<std::string> names;
     std::istringstream dotted(path);
@@ -116,8 +118,21 @@ private:
                 expectView(path, "the tables");
             else if (kind == Kind::icon)
                 expect(expect({&items_->root}, Inventory::itemName(item), 1), path, frame);
+            else if (kind == Kind::loose)
+                expectSparkle(expect(scope, path, frame));
             else
                 expect(kind == Kind::part || !resolve(scope, path).empty() ? scope : roots_, path, frame);
+        }
+    }
+
+    /// A thing that a touch takes says so with the sparkle of the common parts, wherever it is drawn.
+    void expectSparkle(const Symbols& things) {
+        used_[std::string(sparkle)].insert(1);
+        for (const Symbol* thing : things) {
+            Symbols sparkles;
+            collectNamed(*thing, sparkle, sparkles);
+            if (sparkles.empty())
+                faults_.insert(thing->source + ": " + thing->name + " is taken, and carries no sparkle");
         }
     }
 
@@ -191,6 +206,29 @@ private:
 
 std::set<std::string> mismatches(const RoomTable& table, Library& library) {
     return Check(table, library).run();
+}
+
+std::set<std::string> looseThings(const RoomTable& table) {
+    std::set<std::string> names;
+    const auto add = [&](const Mentions& mentions) {
+        for (const Mention& mention : mentions)
+            if (mention.kind == Kind::loose)
+                names.insert(namesOf(mention.path).back());
+    };
+    for (const View& view : table.views)
+        add(view.script.mentions());
+    add(table.restore.mentions());
+    for (const SceneClip& clip : table.clips)
+        for (const FrameScript& frame : clip.frames)
+            add(frame.script.mentions());
+    for (const UseRule& rule : table.useRules)
+        add(rule.then.mentions());
+    for (const Panel& panel : table.panels)
+        add(panel.onClose.mentions());
+    add(table.onPickUp.mentions());
+    add(table.onBack.mentions());
+    add(table.mentions);
+    return names;
 }
 
 } // namespace kelvarn

@@ -11,4 +11,7 @@ namespace kelvarn {
 /// One line for each name, frame or view that the tables use and the drawings lack, or the reverse.
 std::set<std::string> mismatches(const RoomTable& table, Library& library);
 
+/// The names of what a touch takes in the room: its objects and pieces.
+std::set<std::string> looseThings(const RoomTable& table);
+
 } // namespace kelvarn

@@ -11,6 +11,8 @@ namespace kelvarn {
 namespace {
 
 constexpr double smallestTouchArea = 64;
+/// Across, on the stage.
+constexpr double smallestSparkle = 14;
 
 Room* findRoom(const Node& node) {
     for (const auto& child : node.children()) {
@@ -24,6 +26,22 @@ Room* findRoom(const Node& node) {
 
 bool isMoving(const Node& node) {
     return node.motion() || (node.parent() && isMoving(*node.parent()));
+}
+
+bool isSparkle(const Node& node) {
+    return node.symbol().name == "sparkle";
+}
+
+bool inSight(const Node& node) {
+    return node.shown() && node.alpha() > 0 && node.bounds().overlaps(stageArea);
+}
+
+void collectSparkles(const Node& node, std::vector<const Node*>& found) {
+    for (const auto& child : node.children()) {
+        if (isSparkle(*child) && inSight(*child))
+            found.push_back(child.get());
+        collectSparkles(*child, found);
+    }
 }
 
 } // namespace
@@ -94,6 +112,37 @@ void Play::playUpTo(int level, const std::string& line) {
         (*this)(command);
     }
     throw std::runtime_error("the walkthrough has no line " + line);
+}
+
+std::set<std::string> Play::looseFaults(const std::set<std::string>& loose) {
+    Room* inside = room();
+    if (!inside)
+        return {};
+    const std::string where = " in " + state()["view"].dump();
+    const auto isLoose = [&](const Node& node) {
+        return loose.contains(node.name()) || loose.contains(node.symbol().name);
+    };
+    std::set<std::string> faults;
+    for (const Node* node : TouchMap(stage().root()).touchable()) {
+        if (!node->isWithin(*inside) || !isLoose(*node) || isMoving(*node))
+            continue;
+        std::vector<const Node*> sparkles;
+        collectSparkles(*node, sparkles);
+        if (std::ranges::none_of(sparkles, [](const Node* sparkle) {
+                return sparkle->bounds().w >= smallestSparkle;
+            }))
+            faults.insert(node->path() + where + ": taken, with no sparkle that reads");
+    }
+    std::vector<const Node*> sparkles;
+    collectSparkles(*inside, sparkles);
+    for (const Node* sparkle : sparkles) {
+        const Node* thing = sparkle->parent();
+        while (thing && thing != inside && !isLoose(*thing))
+            thing = thing->parent();
+        if (!isMoving(*sparkle) && (thing == inside || !thing || !thing->hasListener()))
+            faults.insert(sparkle->path() + where + ": a sparkle on what cannot be taken here");
+    }
+    return faults;
 }
 
 bool Play::has(const std::string& flag) {

@@ -4,6 +4,8 @@
 #include "drive/driver.hpp"
 #include "rooms/framework/room.hpp"
 
+#include <set>
+
 namespace kelvarn {
 
 /// Lines for the driver.
@@ -44,6 +46,10 @@ public:
     /// Throws unless a square of 64 fits on everything in the room that can be touched. What is in motion is
     /// let off.
     void checkTouchAreas();
+    /// What keeps the rule of loose things from holding now, a line for each fault: a thing among `loose`
+    /// that a touch reaches and that shows no sparkle which reads, or a sparkle in sight on anything that a
+    /// touch cannot take. What is in motion is let off.
+    std::set<std::string> looseFaults(const std::set<std::string>& loose);
 
 private:
     Driver driver_;

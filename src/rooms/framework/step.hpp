@@ -34,6 +34,8 @@ struct Mention {
         icon,
         /// The view labelled `path`.
         view,
+        /// `path` inside the clip whose script it is, which a touch takes: it is drawn with the sparkle.
+        loose,
     };
 
     Kind kind;

@@ -134,12 +134,13 @@ Step hotspot(const std::string& path, const std::string& view, const Condition& 
 }
 
 Step offer(int item) {
-    return button(Room::objectName(item),
-                  Step([item](const Cue& cue) { cue.room.addfun(item); }, {iconOf(item)}));
+    const std::string object = Room::objectName(item);
+    return button(object, Step([item](const Cue& cue) { cue.room.addfun(item); },
+                               {iconOf(item), {Kind::loose, object}}));
 }
 
 Step offerPiece(const std::string& piece) {
-    return button(piece, Step([piece](const Cue& cue) { cue.room.addfun1(piece); }));
+    return button(piece, Step([piece](const Cue& cue) { cue.room.addfun1(piece); }, {{Kind::loose, piece}}));
 }
 
 std::string target(int number) {
