@@ -24,8 +24,11 @@ void LevelSelect::setUp(int selectCnt, const std::function<void(int level)>& lev
         button.gotoAndStop(2);
         button.arm([levelSelected, level] { levelSelected(level); });
     }
-    strip.at("otherGame1").on(PointerEvent::click, [this] { links_.openOtherGame(0); });
-    strip.at("otherGame2").on(PointerEvent::click, [this] { links_.openOtherGame(1); });
+    for (std::size_t index = 0; index < 2; ++index) {
+        Node& button = strip.at("otherGame" + std::to_string(index + 1));
+        button.setVisible(links_.hasOtherGame(index));
+        button.on(PointerEvent::click, [this, index] { links_.openOtherGame(index); });
+    }
 }
 
 double LevelSelect::aa() const {

@@ -1,4 +1,5 @@
-// The pages that the game opens in the browser. A link that is unset, or not https, opens nothing.
+// The pages that the game opens in the browser. A link that is unset, or not https, opens nothing, and its
+// button is not shown.
 #pragma once
 
 #include "shell/shell_settings.hpp"
@@ -15,9 +16,18 @@ public:
     void walkFun(int lev) const { open(settings_.walkthroughs.at(static_cast<std::size_t>(lev - 1))); }
     void openOtherGame(std::size_t index) const { open(settings_.otherGames.at(index)); }
 
+    bool hasRate() const { return opens(settings_.storePage); }
+    bool hasDeveloper() const { return opens(settings_.developerPage); }
+    bool hasWalk(int lev) const {
+        return opens(settings_.walkthroughs.at(static_cast<std::size_t>(lev - 1)));
+    }
+    bool hasOtherGame(std::size_t index) const { return opens(settings_.otherGames.at(index)); }
+
 private:
+    static bool opens(const std::string& address) { return address.starts_with("https://"); }
+
     void open(const std::string& address) const {
-        if (address.starts_with("https://"))
+        if (opens(address))
             browser_.open(address);
     }
 

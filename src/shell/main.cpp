@@ -132,12 +132,15 @@ void Main::setUpAllDone() {
 
 void Main::setUpRateButton() {
     Node& button = at("Rate_mc");
+    button.setVisible(links_.hasRate());
     button.on(PointerEvent::click, [this] { links_.rateFun(); });
     button.at("Rate").gotoAndStop(progress_.strloc);
 }
 
 void Main::setUpMoreButton() {
-    at("more_btn").on(PointerEvent::click, [this] { links_.decorefun(); });
+    Node& button = at("more_btn");
+    button.setVisible(links_.hasDeveloper());
+    button.on(PointerEvent::click, [this] { links_.decorefun(); });
 }
 
 void Main::playfunction() {

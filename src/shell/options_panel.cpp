@@ -25,6 +25,7 @@ void OptionsPanel::setUp(Node& optionsPanel, Node& stopPanel) {
 
 void OptionsPanel::optionsFunc() {
     root_.interAdFun();
+    optionsPanel_->at("walk_mc").setVisible(links_.hasWalk(root_.lev()));
     setOpen(true);
     clocks_.stop(root_.lev());
     showSoundSwitch();

@@ -159,13 +159,35 @@ TEST_F(Shell, ButtonsOpenTheirLinks) {
                                           "https://video2", "https://store"));
 }
 
-TEST_F(Shell, OnlyHttpsLinksAreOpened) {
+TEST_F(Shell, OnlyHttpsLinksAreOpenedAndTheOthersHaveNoButton) {
     for (const char* address : {"", "http://store", "file:///etc/passwd", "--https://store"}) {
         settings.storePage = address;
         start();
-        tap("Rate_mc");
+        EXPECT_FALSE(at("Rate_mc").shown()) << address;
+        touch(at("Rate_mc").bounds().centre());
         EXPECT_THAT(device.links, IsEmpty()) << address;
     }
+}
+
+TEST_F(Shell, AButtonShowsOnlyWhereItsLinkIsSet) {
+    settings = {.developerPage = "https://maker",
+                .otherGames = {"", "https://two"},
+                .walkthroughs = {"", "https://video2"}};
+    start();
+    EXPECT_FALSE(at("Rate_mc").shown());
+    tap("play_btn");
+    EXPECT_TRUE(at("more_btn").shown());
+    EXPECT_FALSE(at("otherGame1").shown());
+    EXPECT_TRUE(at("otherGame2").shown());
+    play(1);
+    slide("options");
+    EXPECT_FALSE(at("walk_mc").shown());
+    slide("levelSelectBtn");
+    play(2);
+    slide("options");
+    EXPECT_TRUE(at("walk_mc").shown());
+    tap("walk_mc");
+    EXPECT_THAT(device.links, ElementsAre("https://video2"));
 }
 
 } // namespace

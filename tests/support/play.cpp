@@ -128,9 +128,8 @@ std::set<std::string> Play::looseFaults(const std::set<std::string>& loose) {
             continue;
         std::vector<const Node*> sparkles;
         collectSparkles(*node, sparkles);
-        if (std::ranges::none_of(sparkles, [](const Node* sparkle) {
-                return sparkle->bounds().w >= smallestSparkle;
-            }))
+        if (std::ranges::none_of(sparkles,
+                                 [](const Node* sparkle) { return sparkle->bounds().w >= smallestSparkle; }))
             faults.insert(node->path() + where + ": taken, with no sparkle that reads");
     }
     std::vector<const Node*> sparkles;
