@@ -59,6 +59,25 @@ TEST_P(EveryRoom, SparklesOnWhatATouchTakesAndNowhereElse) {
         ADD_FAILURE() << fault << ", after \"" << line << '"';
 }
 
+TEST_P(EveryRoom, ShowsNoSparkleInTheBarOnAnyFrameOfAnItem) {
+    Play play;
+    play.startLevel(GetParam());
+    Node& bar = play.room()->at(play.room()->table().variant.bar);
+    int pictures = 0;
+    for (const auto& icon : bar.children()) {
+        if (!icon->name().starts_with("obj"))
+            continue;
+        ++pictures;
+        icon->setVisible(true);
+        for (int frame = 1; frame <= icon->frameCount(); ++frame) {
+            icon->gotoAndStop(frame);
+            for (const Node* sparkle : icon->findAll("sparkle"))
+                EXPECT_FALSE(sparkle->shown()) << icon->name() << " on frame " << frame;
+        }
+    }
+    EXPECT_GT(pictures, 5);
+}
+
 // KELVARN_TOUCHES asks for a longer run: that many touches in each room.
 TEST_P(EveryRoom, LetsARandomPlayerOut) {
     const char* asked = std::getenv("KELVARN_TOUCHES");

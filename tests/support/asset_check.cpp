@@ -187,7 +187,8 @@ private:
                                symbol.name);
             for (const ViewFilter& filter : child.viewFilters)
                 for (const std::string& view : filter.views)
-                    expectView(view, symbol.source);
+                    if (view != Inventory::view)
+                        expectView(view, symbol.source);
             checkUsed(child, framesToo);
         }
     }
