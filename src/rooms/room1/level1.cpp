@@ -222,7 +222,7 @@ std::vector<SceneClip> clips() {
             {1, armTarget("clock_mc")},
             {2, holdUntil(3)},
             {3, {set(a19), release(), standsOpen(clockDoor), offer(bulb), button("clkdoor", go(4))}},
-            {4, {standsShut(clockDoor), button("clkdoor2", go(3))}}}),
+            {4, {standsShut(clockDoor), when(n(bulb), hide("glassbulb")), button("clkdoor2", go(3))}}}),
         lamp("lamp1", "page5",  "dome",  a20, a21, a26),
         lamp("lamp2", "page11", "dome2", a22, a23, a25),
 
