@@ -118,12 +118,16 @@ std::set<std::string> Play::looseFaults(const std::set<std::string>& loose) {
     Room* inside = room();
     if (!inside)
         return {};
-    const std::string where = " in " + state()["view"].dump();
+    const nlohmann::json now = state();
+    const std::string where = " in " + now["view"].dump();
+    const bool panelOpen = now["panel"] != 0;
     const auto isLoose = [&](const Node& node) {
         return loose.contains(node.name()) || loose.contains(node.symbol().name);
     };
     std::set<std::string> faults;
-    for (const Node* node : TouchMap(stage().root()).touchable()) {
+    const TouchMap map(stage().root());
+    const std::vector<Node*> touchable = map.touchable();
+    for (const Node* node : touchable) {
         if (!node->isWithin(*inside) || !isLoose(*node) || isMoving(*node))
             continue;
         std::vector<const Node*> sparkles;
@@ -138,7 +142,11 @@ std::set<std::string> Play::looseFaults(const std::set<std::string>& loose) {
         const Node* thing = sparkle->parent();
         while (thing && thing != inside && !isLoose(*thing))
             thing = thing->parent();
-        if (!isMoving(*sparkle) && (thing == inside || !thing || !thing->hasListener()))
+        // What lies under an open panel waits for its turn.
+        const Node* over = map.nodeAt(sparkle->bounds().centre());
+        const bool covered = panelOpen && over && !over->hasListener() && over->takesTouches();
+        const bool takes = thing && thing != inside && std::ranges::count(touchable, thing) > 0;
+        if (!isMoving(*sparkle) && !takes && !(covered && thing && thing != inside && thing->hasListener()))
             faults.insert(sparkle->path() + where + ": a sparkle on what cannot be taken here");
     }
     return faults;
