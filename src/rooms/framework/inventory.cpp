@@ -32,8 +32,8 @@ Inventory::Inventory(Node& parent, const Variant& variant, const DrawingRef& com
     for (int item = 1; item <= slotCount; ++item) {
         if (std::ranges::count(items->root.children, itemName(item), &Symbol::name) == 0)
             continue;
-        Node& icon = *(icons_[item] =
-                           &bar_.add(std::make_unique<Node>(symbolOf(items, itemName(item)), std::string(view))));
+        Node& icon = *(icons_[item] = &bar_.add(
+                           std::make_unique<Node>(symbolOf(items, itemName(item)), std::string(view))));
         icon.add(touchArea);
         icon.setTransform(Matrix::translation(parked.x, parked.y));
         icon.setVisible(false);

@@ -15,7 +15,8 @@ public:
     static constexpr int lastPage = 3;
 
     static std::string itemName(int item) { return numbered("obj", item); }
-    /// The view label of the items' pictures, for `data-view`: what stands only in the room stays out of the bar.
+    /// The view label of the items' pictures, for `data-view`: what stands only in the room stays out of the
+    /// bar.
     static constexpr std::string_view view = "bar";
 
     /// Builds the bar inside `parent`, from the rooms' common drawing and the room's own items.
