@@ -77,9 +77,11 @@ Step restore() {
     };
 }
 
-/// The book gives up its pots one by one.
+/// The book gives up its pots one by one. Each is lifted out of its hollow by a touch, so it is drawn loose.
 FrameScript potInBook(int number, Flag taken, Item pot) {
-    return {number, button(numbered("flower", number), {set(taken), go(number + 1), store(pot)})};
+    const std::string hollow = numbered("flower", number);
+    const Step drawnLoose({}, {{Mention::Kind::loose, hollow}});
+    return {number, button(hollow, {set(taken), go(number + 1), store(pot), drawnLoose})};
 }
 
 SceneClip growing(std::string path, std::vector<int> steps, Item flower) {
