@@ -143,6 +143,10 @@ Step offerPiece(const std::string& piece) {
     return button(piece, Step([piece](const Cue& cue) { cue.room.addfun1(piece); }, {{Kind::loose, piece}}));
 }
 
+Step takes(const std::string& path) {
+    return Step([](const Cue&) {}, {{Kind::loose, path}});
+}
+
 std::string target(int number) {
     return numbered("hitobj", number);
 }

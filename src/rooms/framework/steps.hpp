@@ -63,6 +63,8 @@ Step hotspot(const std::string& path, const std::string& view, const Condition& 
 /// Lets `objectN` be picked up. Every copy of a picked object is hidden by the room itself.
 Step offer(int item);
 Step offerPiece(const std::string& piece);
+/// Says that a press on `path` takes it, for a thing that `store` puts into the bar: it is drawn loose.
+Step takes(const std::string& path);
 /// The name of use target `number`.
 std::string target(int number);
 Step armTarget(const std::string& name);

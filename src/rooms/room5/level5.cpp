@@ -80,8 +80,7 @@ Step restore() {
 /// The book gives up its pots one by one. Each is lifted out of its hollow by a touch, so it is drawn loose.
 FrameScript potInBook(int number, Flag taken, Item pot) {
     const std::string hollow = numbered("flower", number);
-    const Step drawnLoose({}, {{Mention::Kind::loose, hollow}});
-    return {number, button(hollow, {set(taken), go(number + 1), store(pot), drawnLoose})};
+    return {number, button(hollow, {set(taken), go(number + 1), store(pot), takes(hollow)})};
 }
 
 SceneClip growing(std::string path, std::vector<int> steps, Item flower) {
