@@ -29,6 +29,21 @@ void collectNamed(const Symbol& parent, std::string_view name, Symbols& found) {
     }
 }
 
+/// Whether `symbol`, which lies in `parent`, stands in any of `views` there, by its filters and those of what
+/// holds it.
+bool standsInOneOf(const Symbol& parent, const Symbol& symbol, const Views& views,
+                   std::vector<const ViewFilter*> filters) {
+    for (const ViewFilter& filter : parent.viewFilters)
+        filters.push_back(&filter);
+    if (&parent == &symbol)
+        return std::ranges::any_of(views, [&](const std::string& view) {
+            return std::ranges::all_of(filters,
+                                       [&](const ViewFilter* filter) { return filter->admits(view); });
+        });
+    return std::ranges::any_of(
+        parent.children, [&](const Symbol& child) { return standsInOneOf(child, symbol, views, filters); });
+}
+
 bool drawsSomething(const Symbol& symbol, int frame) {
     return symbol.children.empty() ||
            std::ranges::any_of(symbol.children, [&](const Symbol& child) { return child.standsOn(frame); });
@@ -65,7 +80,7 @@ private:
         for (std::size_t i = 0; i < table_.zoomarr.size(); ++i)
             check({{Kind::part, "hit" + std::to_string(i + 1)}, {Kind::view, table_.zoomarr[i]}}, scene);
         for (const View& view : table_.views) {
-            check(view.script.mentions(), scene);
+            check(view.script.mentions(), scene, 0, {view.label});
             if (view.parent.empty())
                 continue;
             expectView(view.parent, "the tables");
@@ -83,7 +98,7 @@ private:
                 expectView(view, "the row of " + clip.path);
             for (const FrameScript& frame : clip.frames) {
                 expect(roots_, clip.path, frame.frame);
-                check(frame.script.mentions(), scope);
+                check(frame.script.mentions(), scope, 0, clip.views);
             }
         }
         for (const Twin& twin : table_.twins)
@@ -112,23 +127,29 @@ private:
         check(table_.onBack.mentions(), roots_);
     }
 
-    void check(const Mentions& mentions, const Symbols& scope, int item = 0) {
+    /// `views` are those in which the steps run: all of them if it is empty.
+    void check(const Mentions& mentions, const Symbols& scope, int item = 0, const Views& views = {}) {
         for (const auto& [kind, path, frame] : mentions) {
             if (kind == Kind::view)
                 expectView(path, "the tables");
             else if (kind == Kind::icon)
                 expect(expect({&items_->root}, Inventory::itemName(item), 1), path, frame);
             else if (kind == Kind::loose)
-                expectSparkle(expect(scope, path, frame));
+                expectSparkle(scope, expect(scope, path, frame), views);
             else
                 expect(kind == Kind::part || !resolve(scope, path).empty() ? scope : roots_, path, frame);
         }
     }
 
     /// A thing that a touch takes says so with the sparkle of the common parts, wherever it is drawn.
-    void expectSparkle(const Symbols& things) {
+    /// A copy that stands in none of the views that take it is a picture, and needs none.
+    void expectSparkle(const Symbols& scope, const Symbols& things, const Views& views) {
         used_[std::string(sparkle)].insert(1);
         for (const Symbol* thing : things) {
+            if (!views.empty() && std::ranges::none_of(scope, [&](const Symbol* clip) {
+                    return standsInOneOf(*clip, *thing, views, {});
+                }))
+                continue;
             Symbols sparkles;
             collectNamed(*thing, sparkle, sparkles);
             if (sparkles.empty())
