@@ -128,6 +128,18 @@ TEST_F(Room3, TheMainViewUncoversTheOptionsEvenUnderAPanel) {
     EXPECT_TRUE(play.canTouch("options"));
 }
 
+TEST_F(Room3, TheCardBehindTheSunflowersIsSeenUntilItIsTakenAndNotAfter) {
+    play.startLevel(3);
+    EXPECT_TRUE(play.shown("object5"));
+    play.tap("hit15");
+    EXPECT_TRUE(play.shown("object5"));
+    play.tap("yellowf object5 backbtn");
+    EXPECT_FALSE(play.shown("object5"));
+    play.tap("hit15");
+    EXPECT_EQ(play.frame("sunflowers"), 1);
+    EXPECT_FALSE(play.shown("object5"));
+}
+
 TEST_F(Room3, TheMicrowaveKeepsEachOfItsStages) {
     int stage = 0;
     for (const char* next : {"owen1", "hitobj2", "owen2", "owen3", "owen4", "object9"}) {

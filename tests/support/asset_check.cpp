@@ -29,19 +29,27 @@ void collectNamed(const Symbol& parent, std::string_view name, Symbols& found) {
     }
 }
 
-/// Whether `symbol`, which lies in `parent`, stands in any of `views` there, by its filters and those of what
-/// holds it.
-bool standsInOneOf(const Symbol& parent, const Symbol& symbol, const Views& views,
-                   std::vector<const ViewFilter*> filters) {
+/// Where steps run: in some views, all of them if there are none, and on one frame of their clip, or on any.
+struct Running {
+    Views views;
+    int frame = 0;
+};
+
+/// Whether `symbol`, which lies in `parent`, stands where the steps of `parent` run, by its filters and
+/// frames and those of what holds it.
+bool standsWhere(const Symbol& parent, const Symbol& symbol, const Running& running,
+                 std::vector<const ViewFilter*> filters = {}, bool top = true) {
     for (const ViewFilter& filter : parent.viewFilters)
         filters.push_back(&filter);
     if (&parent == &symbol)
-        return std::ranges::any_of(views, [&](const std::string& view) {
-            return std::ranges::all_of(filters,
-                                       [&](const ViewFilter* filter) { return filter->admits(view); });
-        });
-    return std::ranges::any_of(
-        parent.children, [&](const Symbol& child) { return standsInOneOf(child, symbol, views, filters); });
+        return running.views.empty() || std::ranges::any_of(running.views, [&](const std::string& view) {
+                   return std::ranges::all_of(filters,
+                                              [&](const ViewFilter* filter) { return filter->admits(view); });
+               });
+    return std::ranges::any_of(parent.children, [&](const Symbol& child) {
+        return (!top || running.frame == 0 || child.standsOn(running.frame)) &&
+               standsWhere(child, symbol, running, filters, false);
+    });
 }
 
 bool drawsSomething(const Symbol& symbol, int frame) {
@@ -80,7 +88,7 @@ private:
         for (std::size_t i = 0; i < table_.zoomarr.size(); ++i)
             check({{Kind::part, "hit" + std::to_string(i + 1)}, {Kind::view, table_.zoomarr[i]}}, scene);
         for (const View& view : table_.views) {
-            check(view.script.mentions(), scene, 0, {view.label});
+            check(view.script.mentions(), scene, 0, {.views = {view.label}});
             if (view.parent.empty())
                 continue;
             expectView(view.parent, "the tables");
@@ -98,7 +106,7 @@ private:
                 expectView(view, "the row of " + clip.path);
             for (const FrameScript& frame : clip.frames) {
                 expect(roots_, clip.path, frame.frame);
-                check(frame.script.mentions(), scope, 0, clip.views);
+                check(frame.script.mentions(), scope, 0, {clip.views, frame.frame});
             }
         }
         for (const Twin& twin : table_.twins)
@@ -127,28 +135,27 @@ private:
         check(table_.onBack.mentions(), roots_);
     }
 
-    /// `views` are those in which the steps run: all of them if it is empty.
-    void check(const Mentions& mentions, const Symbols& scope, int item = 0, const Views& views = {}) {
+    void check(const Mentions& mentions, const Symbols& scope, int item = 0, const Running& running = {}) {
         for (const auto& [kind, path, frame] : mentions) {
             if (kind == Kind::view)
                 expectView(path, "the tables");
             else if (kind == Kind::icon)
                 expect(expect({&items_->root}, Inventory::itemName(item), 1), path, frame);
             else if (kind == Kind::loose)
-                expectSparkle(scope, expect(scope, path, frame), views);
+                expectSparkle(scope, expect(scope, path, frame), running);
             else
                 expect(kind == Kind::part || !resolve(scope, path).empty() ? scope : roots_, path, frame);
         }
     }
 
     /// A thing that a touch takes says so with the sparkle of the common parts, wherever it is drawn.
-    /// A copy that stands in none of the views that take it is a picture, and needs none.
-    void expectSparkle(const Symbols& scope, const Symbols& things, const Views& views) {
+    /// A copy that stands in none of the views, or on none of the frames, that take it is a picture, and
+    /// needs none.
+    void expectSparkle(const Symbols& scope, const Symbols& things, const Running& running) {
         used_[std::string(sparkle)].insert(1);
         for (const Symbol* thing : things) {
-            if (!views.empty() && std::ranges::none_of(scope, [&](const Symbol* clip) {
-                    return standsInOneOf(*clip, *thing, views, {});
-                }))
+            if (std::ranges::none_of(scope,
+                                     [&](const Symbol* clip) { return standsWhere(*clip, *thing, running); }))
                 continue;
             Symbols sparkles;
             collectNamed(*thing, sparkle, sparkles);
