@@ -13,18 +13,20 @@ public:
 
     void rateFun() const { open(settings_.storePage); }
     void decorefun() const { open(settings_.developerPage); }
-    void walkFun(int lev) const { open(settings_.walkthroughs.at(static_cast<std::size_t>(lev - 1))); }
+    void walkFun(int lev) const { open(walkthrough(lev)); }
     void openOtherGame(std::size_t index) const { open(settings_.otherGames.at(index)); }
 
     bool hasRate() const { return opens(settings_.storePage); }
     bool hasDeveloper() const { return opens(settings_.developerPage); }
-    bool hasWalk(int lev) const {
-        return opens(settings_.walkthroughs.at(static_cast<std::size_t>(lev - 1)));
-    }
+    bool hasWalk(int lev) const { return opens(walkthrough(lev)); }
     bool hasOtherGame(std::size_t index) const { return opens(settings_.otherGames.at(index)); }
 
 private:
     static bool opens(const std::string& address) { return address.starts_with("https://"); }
+
+    const std::string& walkthrough(int lev) const {
+        return settings_.walkthroughs.at(static_cast<std::size_t>(lev - 1));
+    }
 
     void open(const std::string& address) const {
         if (opens(address))

@@ -47,7 +47,8 @@ TEST_P(EveryRoom, IsEscapedByItsWalkthroughAndTheScoreIsStored) {
 TEST_P(EveryRoom, SparklesOnWhatATouchTakesAndNowhereElse) {
     Play play;
     play.startLevel(GetParam());
-    const std::set<std::string> loose = looseThings(play.room()->table());
+    SvgLibrary library(SvgLibrary::folder(assetFolder()));
+    const std::set<std::string> loose = looseThings(play.room()->table(), library);
     ASSERT_THAT(loose, Contains(testing::StartsWith("object")));
     std::map<std::string, std::string> faults;
     for (const std::string& line : walkthrough(GetParam())) {
@@ -71,7 +72,7 @@ TEST_P(EveryRoom, ShowsNoSparkleInTheBarOnAnyFrameOfAnItem) {
         icon->setVisible(true);
         for (int frame = 1; frame <= icon->frameCount(); ++frame) {
             icon->gotoAndStop(frame);
-            for (const Node* sparkle : icon->findAll("sparkle"))
+            for (const Node* sparkle : icon->findAll(sparkleName))
                 EXPECT_FALSE(sparkle->shown()) << icon->name() << " on frame " << frame;
         }
     }

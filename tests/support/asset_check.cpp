@@ -11,8 +11,6 @@ namespace {
 using Kind = Mention::Kind;
 using Symbols = std::vector<const Symbol*>;
 
-constexpr std::string_view sparkle = "sparkle";
-
 std::vector<std::string> namesOf(const std::string& path) {
     std::vector<std::string> names;
     std::istringstream dotted(path);
@@ -82,6 +80,9 @@ public:
         return std::move(faults_);
     }
 
+    /// The names of the loose things that the tables mention, once `run` has read them.
+    const std::set<std::string>& loose() const { return loose_; }
+
 private:
     void checkViews() {
         const Symbols scene{&set_->root};
@@ -141,9 +142,10 @@ private:
                 expectView(path, "the tables");
             else if (kind == Kind::icon)
                 expect(expect({&items_->root}, Inventory::itemName(item), 1), path, frame);
-            else if (kind == Kind::loose)
+            else if (kind == Kind::loose) {
+                loose_.insert(namesOf(path).back());
                 expectSparkle(scope, expect(scope, path, frame), running);
-            else
+            } else
                 expect(kind == Kind::part || !resolve(scope, path).empty() ? scope : roots_, path, frame);
         }
     }
@@ -152,13 +154,13 @@ private:
     /// A copy that stands in none of the views, or on none of the frames, that take it is a picture, and
     /// needs none.
     void expectSparkle(const Symbols& scope, const Symbols& things, const Running& running) {
-        used_[std::string(sparkle)].insert(1);
+        used_[std::string(sparkleName)].insert(1);
         for (const Symbol* thing : things) {
             if (std::ranges::none_of(scope,
                                      [&](const Symbol* clip) { return standsWhere(*clip, *thing, running); }))
                 continue;
             Symbols sparkles;
-            collectNamed(*thing, sparkle, sparkles);
+            collectNamed(*thing, sparkleName, sparkles);
             if (sparkles.empty())
                 faults_.insert(thing->source + ": " + thing->name + " is taken, and carries no sparkle");
         }
@@ -229,6 +231,7 @@ private:
     /// The frames that the tables use, by the clip's name.
     std::map<std::string, std::set<int>> used_;
     std::set<std::string> faults_;
+    std::set<std::string> loose_;
 };
 
 } // namespace
@@ -237,27 +240,10 @@ std::set<std::string> mismatches(const RoomTable& table, Library& library) {
     return Check(table, library).run();
 }
 
-std::set<std::string> looseThings(const RoomTable& table) {
-    std::set<std::string> names;
-    const auto add = [&](const Mentions& mentions) {
-        for (const Mention& mention : mentions)
-            if (mention.kind == Kind::loose)
-                names.insert(namesOf(mention.path).back());
-    };
-    for (const View& view : table.views)
-        add(view.script.mentions());
-    add(table.restore.mentions());
-    for (const SceneClip& clip : table.clips)
-        for (const FrameScript& frame : clip.frames)
-            add(frame.script.mentions());
-    for (const UseRule& rule : table.useRules)
-        add(rule.then.mentions());
-    for (const Panel& panel : table.panels)
-        add(panel.onClose.mentions());
-    add(table.onPickUp.mentions());
-    add(table.onBack.mentions());
-    add(table.mentions);
-    return names;
+std::set<std::string> looseThings(const RoomTable& table, Library& library) {
+    Check check(table, library);
+    check.run();
+    return check.loose();
 }
 
 } // namespace kelvarn

@@ -12,6 +12,9 @@ namespace kelvarn {
 std::set<std::string> mismatches(const RoomTable& table, Library& library);
 
 /// The names of what a touch takes in the room: its objects and pieces.
-std::set<std::string> looseThings(const RoomTable& table);
+std::set<std::string> looseThings(const RoomTable& table, Library& library);
+
+/// The clip of the common parts that a thing which a touch takes wears, and nothing else.
+inline constexpr std::string_view sparkleName = "sparkle";
 
 } // namespace kelvarn

@@ -2,6 +2,7 @@
 
 #include "rooms/registry/registry.hpp"
 #include "stage/touch_map.hpp"
+#include "support/asset_check.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -29,7 +30,7 @@ bool isMoving(const Node& node) {
 }
 
 bool isSparkle(const Node& node) {
-    return node.symbol().name == "sparkle";
+    return node.symbol().name == sparkleName;
 }
 
 bool inSight(const Node& node) {
@@ -140,13 +141,14 @@ std::set<std::string> Play::looseFaults(const std::set<std::string>& loose) {
     collectSparkles(*inside, sparkles);
     for (const Node* sparkle : sparkles) {
         const Node* thing = sparkle->parent();
-        while (thing && thing != inside && !isLoose(*thing))
+        while (thing != inside && !isLoose(*thing))
             thing = thing->parent();
+        const bool onLoose = thing != inside;
         // What lies under an open panel waits for its turn.
         const Node* over = map.nodeAt(sparkle->bounds().centre());
         const bool covered = panelOpen && over && !over->hasListener() && over->takesTouches();
-        const bool takes = thing && thing != inside && std::ranges::count(touchable, thing) > 0;
-        if (!isMoving(*sparkle) && !takes && !(covered && thing && thing != inside && thing->hasListener()))
+        const bool takes = onLoose && std::ranges::count(touchable, thing) > 0;
+        if (!isMoving(*sparkle) && !takes && !(covered && onLoose && thing->hasListener()))
             faults.insert(sparkle->path() + where + ": a sparkle on what cannot be taken here");
     }
     return faults;
