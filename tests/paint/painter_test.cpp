@@ -123,6 +123,29 @@ TEST_F(PainterTest, ALayerThatWasPackedAwayComesBackAndIsStillMended) {
     EXPECT_TRUE(isAsIfFresh());
 }
 
+TEST(Motion, EveryFrameShowsAllThatTheLayerHoldsThere) {
+    // The layer reaches past the screen's right edge, and both motions end on a part of it that the screen
+    // did not show at their start: a zoom into it, and a slide down and to the left.
+    const TweenTarget motions[] = {{.x = 640 - 3 * 1200, .y = 360 - 3 * 360, .scale = 3},
+                                   {.x = -640, .y = -360}};
+    for (const TweenTarget& motion : motions) {
+        Stage stage;
+        Painter painter(1280, 720);
+        Node& set = stage.root().add(rootOf(load("<rect width='2560' height='1440' fill='#f00'/>")));
+        set.makeLayer();
+        painter.paint(stage);
+        set.tween(motion, 1s);
+        for (int frame = 0; frame < 5; ++frame) {
+            stage.advance(150ms);
+            painter.paint(stage);
+            EXPECT_EQ(std::ranges::count(painter.pixels(), red,
+                                         [](std::uint32_t pixel) { return pixel & 0xffffff; }),
+                      painter.width() * painter.height())
+                << "frame " << frame << " of the motion to " << motion.x.value();
+        }
+    }
+}
+
 TEST_F(PainterTest, AShapeFarFromTheOriginStaysInItsPlaceUnderAnyCamera) {
     Node& set = stage.root().add(rootOf(load("<rect x='1000' y='500' width='20' height='20' fill='#f00'/>")));
     for (const double zoom : {1.3, 2.9, 5.45, 11.7}) {

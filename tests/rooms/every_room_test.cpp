@@ -79,6 +79,32 @@ TEST_P(EveryRoom, ShowsNoSparkleInTheBarOnAnyFrameOfAnItem) {
     EXPECT_GT(pictures, 5);
 }
 
+bool aLayerMoves(const Node& node) {
+    return (node.isLayer() && node.motion() && node.shown()) ||
+           std::ranges::any_of(node.children(), [](const auto& child) { return aLayerMoves(*child); });
+}
+
+// The walkthrough's waits are cut into frames, and every one on which something slides or zooms is looked at.
+TEST_P(EveryRoom, ShowsTheBareGroundOnNoFrameOfAMotion) {
+    Play play;
+    play.startLevel(GetParam());
+    std::string touch;
+    for (const std::string& line : walkthrough(GetParam())) {
+        if (!line.starts_with("wait ")) {
+            play(line);
+            touch = line.empty() || line.starts_with('#') ? touch : line;
+            continue;
+        }
+        for (int left = std::stoi(line.substr(5)); left > 0; left -= 50) {
+            play("wait " + std::to_string(std::min(left, 50)));
+            if (play.room() && aLayerMoves(play.stage().root())) {
+                EXPECT_EQ(play.bareGround(), 0)
+                    << "after \"" << touch << "\", " << left << " ms before the next line";
+            }
+        }
+    }
+}
+
 // KELVARN_TOUCHES asks for a longer run: that many touches in each room.
 TEST_P(EveryRoom, LetsARandomPlayerOut) {
     const char* asked = std::getenv("KELVARN_TOUCHES");

@@ -64,6 +64,22 @@ TEST_F(Room8, EachZoomCentresItsHotspotInsideThePictureAndShowsOnlyItsOwnClue) {
     }
 }
 
+TEST_F(Room8, EveryFrameOfEveryZoomInAndOutFillsTheRoomsWindow) {
+    play.startLevel(8);
+    for (int number = 1; number <= 15; ++number) {
+        const std::string hotspot = "hit" + std::to_string(number);
+        const auto frames = [&](const std::string& command, int count, const char* way) {
+            play(command);
+            for (int frame = 1; frame <= count; ++frame) {
+                play("wait 100");
+                EXPECT_EQ(play.bareGround(), 0) << way << " " << hotspot << ", at " << frame * 100 << " ms";
+            }
+        };
+        frames("tap " + hotspot, 10, "into");
+        frames("tap pback_btn", 5, "out of");
+    }
+}
+
 TEST_F(Room8, TheTelescopeIsTouchedAllOverAndItsNeighboursKeepTheirOwnTouch) {
     struct Case {
         const char* what;

@@ -1,5 +1,6 @@
 #include "support/play.hpp"
 
+#include "platform/paint/svg_library.hpp"
 #include "rooms/registry/registry.hpp"
 #include "stage/touch_map.hpp"
 #include "support/asset_check.hpp"
@@ -165,6 +166,40 @@ bool Play::canTouch(const std::string& path) {
 
 Room* Play::room() {
     return findRoom(stage().root());
+}
+
+int Play::bareGround() {
+    // Nothing of the play screen lies under the room's window, so a ground laid there into its lowest layer
+    // shows wherever nothing else is painted. Two grounds of different colours tell it from the rest. The
+    // seams of a drawing let a trace of it through, which is not counted: a bare pixel is one that is half
+    // ground.
+    static const DrawingRef grounds =
+        SvgLibrary([](const std::string&) {
+            return R"svg(<svg xmlns="http://www.w3.org/2000/svg"><rect width="1147" height="659" fill="#0f0"/>
+            <rect data-name="other" width="1147" height="659" fill="#f0f"/></svg>)svg";
+        }).drawing("grounds.svg");
+    Node& lowest = *stage().root().at("cont_mc").parent()->children().front();
+    Node& ground = lowest.add(rootOf(grounds));
+    if (!painter_)
+        painter_.emplace(static_cast<int>(stageArea.w), static_cast<int>(stageArea.h));
+    const auto picture = [&] {
+        painter_->paint(stage());
+        return std::vector<std::uint32_t>(painter_->pixels().begin(), painter_->pixels().end());
+    };
+    const std::vector<std::uint32_t> overOne = picture();
+    ground.at("other").setVisible(false);
+    const std::vector<std::uint32_t> overTheOther = picture();
+    ground.remove();
+
+    const auto width = static_cast<std::size_t>(stageArea.w);
+    int bare = 0;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(roomArea.h); ++y)
+        for (std::size_t x = 0; x < static_cast<std::size_t>(roomArea.w); ++x) {
+            const std::uint32_t one = overOne[y * width + x];
+            const std::uint32_t other = overTheOther[y * width + x];
+            bare += std::abs(static_cast<int>(one >> 8 & 0xff) - static_cast<int>(other >> 8 & 0xff)) > 127;
+        }
+    return bare;
 }
 
 void Play::checkTouchAreas() {

@@ -50,9 +50,14 @@ public:
     /// that a touch reaches and that shows no sparkle which reads, or a sparkle in sight on anything that a
     /// touch cannot take. What is in motion is let off.
     std::set<std::string> looseFaults(const std::set<std::string>& loose);
+    /// How many pixels of the room's window show nothing of the game in the picture of it as it stands: the
+    /// bare ground under everything.
+    int bareGround();
 
 private:
     Driver driver_;
+    /// Paints for bareGround, and keeps its bitmaps from one call to the next as the game's painter does.
+    std::optional<Painter> painter_;
 };
 
 } // namespace kelvarn

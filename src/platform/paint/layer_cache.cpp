@@ -25,13 +25,19 @@ const LayerBitmap* LayerCache::bitmapOf(const Node& layer, const Viewing& viewin
     if (layer.clip() && !viewing.matrix.map(*layer.clip()).overlaps(viewing.window))
         return nullptr;
     SvgPicture::recordAll(layer);
+    const auto known = find(layer, viewing.matrix);
+    // A bitmap painted wider for a motion stays so, or what it holds would no longer compare equal to what
+    // the narrower window lists, and all of it would be painted again.
+    Viewing within = viewing;
+    if (known != entries_.end() && known->window.contains(viewing.window))
+        within.window = known->window;
     DisplayList content;
-    listContent(layer, viewing, {}, content);
+    listContent(layer, within, {}, content);
     const Rect area = areaOf(content);
     if (area.empty())
         return nullptr;
 
-    Entry& entry = entryFor(layer, viewing.matrix);
+    Entry& entry = take(known, layer, within);
     Damage damage;
     if (entry.bitmap.surface && entry.bitmap.area.contains(area)) {
         damage.addDifference(entry.content, content);
@@ -47,18 +53,23 @@ const LayerBitmap* LayerCache::bitmapOf(const Node& layer, const Viewing& viewin
     return &entry.bitmap;
 }
 
-LayerCache::Entry& LayerCache::entryFor(const Node& layer, const Matrix& matrix) {
-    const auto known = std::ranges::find_if(entries_, [&](const Entry& entry) {
+std::list<LayerCache::Entry>::iterator LayerCache::find(const Node& layer, const Matrix& matrix) {
+    return std::ranges::find_if(entries_, [&](const Entry& entry) {
         return !entry.inUse && entry.matrix == matrix && entry.view == layer.view() &&
                entry.symbol.lock() == layer.symbolRef();
     });
+}
+
+LayerCache::Entry& LayerCache::take(std::list<Entry>::iterator known, const Node& layer,
+                                    const Viewing& viewing) {
     if (known == entries_.end())
-        entries_.push_front({layer.symbolRef(), layer.view(), matrix});
+        entries_.push_front({layer.symbolRef(), layer.view(), viewing.matrix});
     else
         entries_.splice(entries_.begin(), entries_, known);
 
     Entry& entry = entries_.front();
     entry.inUse = true;
+    entry.window = viewing.window;
     if (entry.packed.valid())
         entry.bitmap.surface = std::exchange(entry.packed, {}).get().unpack();
     return entry;

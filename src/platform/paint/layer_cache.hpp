@@ -32,6 +32,8 @@ private:
         std::weak_ptr<const Symbol> symbol;
         std::string view;
         Matrix matrix;
+        /// What of the layer was listed, in the screen's pixels.
+        Rect window;
 
         DisplayList content;
         LayerBitmap bitmap;
@@ -41,7 +43,10 @@ private:
         bool inUse = true;
     };
 
-    Entry& entryFor(const Node& layer, const Matrix& matrix);
+    /// A bitmap of `layer` under `matrix` that is not in use yet, or the end.
+    std::list<Entry>::iterator find(const Node& layer, const Matrix& matrix);
+    /// Makes the entry found, or a new one, the one in use for `viewing`.
+    Entry& take(std::list<Entry>::iterator known, const Node& layer, const Viewing& viewing);
 
     Budget budget_;
     std::uint64_t lastSerial_ = 0;

@@ -51,6 +51,24 @@ std::vector<Rect> around(const Rect& rect, const Rect& hole) {
             {cut.right(), cut.y, rect.right() - cut.right(), cut.h}};
 }
 
+/// On the way between the two ends of a motion the screen looks at a part of the layer between the parts that
+/// it shows at the ends, and the bitmaps of the ends may not hold all of it: a zoom that ends past the edge
+/// of what the screen showed at its start reaches corners that neither end shows. The layer's place is a
+/// linear blend of the ends, so each edge of what is seen moves one way only, and the box around both ends
+/// holds all of it. Where the two ends leave a gap with something of the layer in it, the wider end is
+/// painted that far, in its own pixels.
+Rect windowForTheWider(const Node& layer, const Viewing& outer, const Matrix& sharper, const Matrix& wider) {
+    const Matrix toWider = outer.matrix * wider * (outer.matrix * sharper).inverted();
+    const Rect sharperEnd = toWider.map(outer.window);
+    const Rect both = outer.window.united(sharperEnd).snapped();
+    const Rect content = (outer.matrix * wider).map(layer.localBounds());
+    const bool leavesAGap = std::ranges::any_of(around(both, outer.window), [&](const Rect& piece) {
+        return std::ranges::any_of(around(piece.intersected(content), sharperEnd.grown(0.5)),
+                                   [](const Rect& gap) { return gap.w >= 1 && gap.h >= 1; });
+    });
+    return leavesAGap ? both : outer.window;
+}
+
 } // namespace
 
 class Painter::Screen {
@@ -96,12 +114,16 @@ private:
                 std::swap(places[0], places[1]);
         }
 
+        std::vector<Rect> windows(places.size(), outer.window);
+        if (places.size() == 2)
+            windows[1] = windowForTheWider(layer, outer, places[0], places[1]);
+
         Rect covered;
-        for (const Matrix& place : places) {
-            const Matrix painted = outer.matrix * place;
+        for (std::size_t end = 0; end < places.size(); ++end) {
+            const Matrix painted = outer.matrix * places[end];
             Damage mended;
             const LayerBitmap* bitmap = layers_.bitmapOf(
-                layer, {painted, outer.window, 1, painted, outer.perspective, outer.stage}, mended);
+                layer, {painted, windows[end], 1, painted, outer.perspective, outer.stage}, mended);
             if (!bitmap)
                 continue;
             const Matrix shift = steadied(outer.matrix * layer.transform() * painted.inverted());
