@@ -79,6 +79,35 @@ TEST_P(EveryRoom, ShowsNoSparkleInTheBarOnAnyFrameOfAnItem) {
     EXPECT_GT(pictures, 5);
 }
 
+// Each close-up in turn as the room starts, and the one shown after each line of the walkthrough.
+TEST_P(EveryRoom, ShowsNoLooseThingInACloseUpWhereNoTouchReachesIt) {
+    // The bureau's close-up of room 1 cannot leave out the teapot at the window beside it.
+    const std::set<std::string> letOff{
+        "rooms/room1/set.svg: object1 shows in page7, where no touch reaches it"};
+    Play play;
+    play.startLevel(GetParam());
+    if (play.state()["view"].is_null())
+        GTEST_SKIP() << "the room has no close-ups";
+    SvgLibrary library(SvgLibrary::folder(assetFolder()));
+    const std::set<std::string> loose = looseThings(play.room()->table(), library);
+    std::map<std::string, std::string> faults;
+    for (const View& view : play.room()->table().views) {
+        play.room()->showView(view.label);
+        for (const std::string& fault : play.looseOutOfReach(loose))
+            faults.try_emplace(fault, "as the room starts");
+    }
+    Play walk;
+    walk.startLevel(GetParam());
+    for (const std::string& line : walkthrough(GetParam())) {
+        walk(line);
+        for (const std::string& fault : walk.looseOutOfReach(loose))
+            faults.try_emplace(fault, "after \"" + line + '"');
+    }
+    for (const auto& [fault, when] : faults)
+        if (!letOff.contains(fault))
+            ADD_FAILURE() << fault << ", " << when;
+}
+
 bool aLayerMoves(const Node& node) {
     return (node.isLayer() && node.motion() && node.shown()) ||
            std::ranges::any_of(node.children(), [](const auto& child) { return aLayerMoves(*child); });

@@ -46,6 +46,15 @@ void collectSparkles(const Node& node, std::vector<const Node*>& found) {
     }
 }
 
+/// Whether two pixels differ by more than a shadow's edge or a glow's fringe.
+bool differ(std::uint32_t one, std::uint32_t other) {
+    constexpr int faint = 32;
+    for (const int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>(one >> shift & 0xff) - static_cast<int>(other >> shift & 0xff)) > faint)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::vector<int> roomLevels() {
@@ -155,6 +164,65 @@ std::set<std::string> Play::looseFaults(const std::set<std::string>& loose) {
     return faults;
 }
 
+std::set<std::string> Play::looseOutOfReach(const std::set<std::string>& loose) {
+    // Fewer pixels than this are a sliver, too small to be seen as a thing.
+    constexpr std::size_t sliver = 64;
+    Room* inside = room();
+    const nlohmann::json now = state();
+    if (!inside || now["panel"] != 0 || !now["view"].is_string())
+        return {};
+    const std::string view = now["view"];
+    const auto close = std::ranges::find(inside->table().views, view, &View::label);
+    if (close == inside->table().views.end() || close->parent.empty())
+        return {};
+
+    std::vector<Node*> things;
+    const std::function<void(Node&)> collect = [&](Node& node) {
+        if (!node.visible() || node.alpha() <= 0)
+            return;
+        if (loose.contains(node.name()) && !isMoving(node) && node.bounds().overlaps(roomArea))
+            things.push_back(&node);
+        for (const auto& child : node.children())
+            collect(*child);
+    };
+    collect(inside->scene());
+
+    std::set<std::string> faults;
+    const TouchMap map(stage().root());
+    for (Node* thing : things) {
+        if (thing->hasListener())
+            continue;
+        // Where it is seen: what would change plainly if it were not there.
+        const std::vector<std::uint32_t> with = picture();
+        thing->setVisible(false);
+        const std::vector<std::uint32_t> without = picture();
+        thing->setVisible(true);
+        std::vector<Point> seen;
+        for (std::size_t y = 0; y < static_cast<std::size_t>(roomArea.h); ++y)
+            for (std::size_t x = 0; x < static_cast<std::size_t>(roomArea.w); ++x)
+                if (differ(with[y * static_cast<std::size_t>(stageArea.w) + x],
+                           without[y * static_cast<std::size_t>(stageArea.w) + x]))
+                    seen.push_back({static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5});
+        // A finger aims at the middle of what it sees, so a touch on an edge of it does not count.
+        const auto touched = std::ranges::count_if(seen, [&](Point point) {
+            const Node* over = map.nodeAt(point);
+            return over && over->hasListener() && over->isWithin(inside->scene());
+        });
+        const bool reached = 2 * static_cast<std::size_t>(touched) >= seen.size();
+        if (seen.size() >= sliver && !reached)
+            faults.insert(thing->symbol().source + ": " + thing->name() + " shows in " + view +
+                          ", where no touch reaches it");
+    }
+    return faults;
+}
+
+std::vector<std::uint32_t> Play::picture() {
+    if (!painter_)
+        painter_.emplace(static_cast<int>(stageArea.w), static_cast<int>(stageArea.h));
+    painter_->paint(stage());
+    return {painter_->pixels().begin(), painter_->pixels().end()};
+}
+
 bool Play::has(const std::string& flag) {
     return room()->flags().names().contains(flag);
 }
@@ -180,12 +248,6 @@ int Play::bareGround() {
         }).drawing("grounds.svg");
     Node& lowest = *stage().root().at("cont_mc").parent()->children().front();
     Node& ground = lowest.add(rootOf(grounds));
-    if (!painter_)
-        painter_.emplace(static_cast<int>(stageArea.w), static_cast<int>(stageArea.h));
-    const auto picture = [&] {
-        painter_->paint(stage());
-        return std::vector<std::uint32_t>(painter_->pixels().begin(), painter_->pixels().end());
-    };
     const std::vector<std::uint32_t> overOne = picture();
     ground.at("other").setVisible(false);
     const std::vector<std::uint32_t> overTheOther = picture();

@@ -50,13 +50,21 @@ public:
     /// that a touch reaches and that shows no sparkle which reads, or a sparkle in sight on anything that a
     /// touch cannot take. What is in motion is let off.
     std::set<std::string> looseFaults(const std::set<std::string>& loose);
+    /// A line for each thing among `loose` that stands in sight in the close-up shown now, cannot be taken
+    /// there, and lies under no touch of the room that would come closer to it. An open panel or a motion
+    /// lets all off.
+    std::set<std::string> looseOutOfReach(const std::set<std::string>& loose);
     /// How many pixels of the room's window show nothing of the game in the picture of it as it stands: the
     /// bare ground under everything.
     int bareGround();
 
 private:
+    /// The stage's pixels as they stand.
+    std::vector<std::uint32_t> picture();
+
     Driver driver_;
-    /// Paints for bareGround, and keeps its bitmaps from one call to the next as the game's painter does.
+    /// Paints for the checks of pixels, and keeps its bitmaps from one call to the next as the game's painter
+    /// does.
     std::optional<Painter> painter_;
 };
 
