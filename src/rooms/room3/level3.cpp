@@ -23,8 +23,8 @@ std::vector<View> views() {
     return {
         {"bg1"},
         {"s1",  "bg1", offer(casserole)},                                   // top of the fridge
-        {"s25", "bg1", {hotspot("fridgetop", "s1", n(casserole)),          // fridge
-                        hotspot("worktop", "s4", n(jug))}},
+        {"s25", "bg1", {hotspot("fridgetop", "s1", n(casserole)),           // fridge, from which the pot on it
+                        hotspot("worktop", "s4", n(jug))}},                 //   and the jug beside it lead closer
         {"s2",  "bg1", hotspot("hita1", "s3", openmatch)},                  // lemon cupboard
         {"s3",  "s2"},                                                      //   its lock
         {"s8",  "bg1", {hotspot("hita2", "s9", opencolor), armTarget(5)}},  // fish cupboard and key cupboard
