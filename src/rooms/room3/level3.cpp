@@ -25,9 +25,11 @@ std::vector<View> views() {
         {"s1",  "bg1", offer(casserole)},                                   // top of the fridge
         {"s25", "bg1", {hotspot("fridgetop", "s1", n(casserole)),           // fridge, from which the pot on it
                         hotspot("worktop", "s4", n(jug))}},                 //   and the jug beside it lead closer
-        {"s2",  "bg1", hotspot("hita1", "s3", openmatch)},                  // lemon cupboard
+        {"s2",  "bg1", {hotspot("hita1", "s3", openmatch),                  // lemon cupboard, beside which
+                        hotspot("fishdoor", "s8")}},                        //   the fish leads closer
         {"s3",  "s2"},                                                      //   its lock
-        {"s8",  "bg1", {hotspot("hita2", "s9", opencolor), armTarget(5)}},  // fish cupboard and key cupboard
+        {"s8",  "bg1", {hotspot("hita2", "s9", opencolor), armTarget(5),    // fish cupboard and key cupboard,
+                        hotspot("lemondoor", "s2")}},                       //   beside which the lemon leads closer
         {"s9",  "s8"},                                                      //   the fish
         {"s4",  "bg1", {offer(jug), hotspot("cups", "s28")}},               // worktop
         {"s28", "s4"},                                                      //   its drawer
