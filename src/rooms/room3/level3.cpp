@@ -35,7 +35,8 @@ std::vector<View> views() {
         {"s28", "s4"},                                                      //   its drawer
         {"s43", "bg1"},                                                     // microwave
         {"s7",  "s43"},                                                     //   its timer
-        {"s20", "bg1", hotspot("hitar", "s21", openround)},                 // porthole
+        {"s20", "bg1", {hotspot("hitar", "s21", openround),                 // porthole, above which
+                        hotspot("cutlery", "s28")}},                        //   the drawer leads closer
         {"s21", "s20"},                                                     //   its lamps
         {"s17", "bg1", hotspot("hitff", "s31", openclock)},                 // clock cupboard
         {"s31", "s17"},                                                     //   its face
