@@ -189,11 +189,11 @@ std::set<std::string> Play::looseOutOfReach(const std::set<std::string>& loose) 
 
     std::set<std::string> faults;
     const TouchMap map(stage().root());
+    const std::vector<std::uint32_t> with = picture();
     for (Node* thing : things) {
         if (thing->hasListener())
             continue;
         // Where it is seen: what would change plainly if it were not there.
-        const std::vector<std::uint32_t> with = picture();
         thing->setVisible(false);
         const std::vector<std::uint32_t> without = picture();
         thing->setVisible(true);
