@@ -22,7 +22,7 @@ namespace {
 std::vector<View> views() {
     return {
         {"bg1"},
-        {"s1",  "bg1", offer(casserole)},                                   // top of the fridge
+        {"s1",  "bg1", {offer(casserole), hotspot("lemoncup", "s2")}},      // top of the fridge
         {"s25", "bg1", {hotspot("fridgetop", "s1", n(casserole)),           // fridge, from which the pot on it
                         hotspot("worktop", "s4", n(jug))}},                 //   and the jug beside it lead closer
         {"s2",  "bg1", {hotspot("hita1", "s3", openmatch),                  // lemon cupboard, beside which
@@ -31,7 +31,8 @@ std::vector<View> views() {
         {"s8",  "bg1", {hotspot("hita2", "s9", opencolor), armTarget(5),    // fish cupboard and key cupboard,
                         hotspot("lemondoor", "s2")}},                       //   beside which the lemon leads closer
         {"s9",  "s8"},                                                      //   the fish
-        {"s4",  "bg1", {offer(jug), hotspot("cups", "s28")}},               // worktop
+        {"s4",  "bg1", {offer(jug), hotspot("cups", "s28"),                 // worktop, beside which
+                        hotspot("microwave", "s43")}},                      //   the microwave leads closer
         {"s28", "s4"},                                                      //   its drawer
         {"s43", "bg1"},                                                     // microwave
         {"s7",  "s43"},                                                     //   its timer
