@@ -46,13 +46,26 @@ void collectSparkles(const Node& node, std::vector<const Node*>& found) {
     }
 }
 
-/// Whether two pixels differ by more than a shadow's edge or a glow's fringe.
-bool differ(std::uint32_t one, std::uint32_t other) {
-    constexpr int faint = 32;
-    for (const int shift : {0, 8, 16})
-        if (std::abs(static_cast<int>(one >> shift & 0xff) - static_cast<int>(other >> shift & 0xff)) > faint)
-            return true;
-    return false;
+/// The greatest difference of a channel between two pixels, 0 to 255.
+int difference(std::uint32_t one, std::uint32_t other, std::initializer_list<int> shifts = {0, 8, 16}) {
+    int most = 0;
+    for (const int shift : shifts)
+        most = std::max(
+            most, std::abs(static_cast<int>(one >> shift & 0xff) - static_cast<int>(other >> shift & 0xff)));
+    return most;
+}
+
+/// The middles of the pixels of the room's window where `differ` holds for two pictures of the stage.
+template <class Differ>
+std::vector<Point> inTheRoom(const std::vector<std::uint32_t>& one, const std::vector<std::uint32_t>& other,
+                             Differ differ) {
+    const auto width = static_cast<std::size_t>(stageArea.w);
+    std::vector<Point> found;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(roomArea.h); ++y)
+        for (std::size_t x = 0; x < static_cast<std::size_t>(roomArea.w); ++x)
+            if (differ(one[y * width + x], other[y * width + x]))
+                found.push_back({static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5});
+    return found;
 }
 
 } // namespace
@@ -197,12 +210,10 @@ std::set<std::string> Play::looseOutOfReach(const std::set<std::string>& loose) 
         thing->setVisible(false);
         const std::vector<std::uint32_t> without = picture();
         thing->setVisible(true);
-        std::vector<Point> seen;
-        for (std::size_t y = 0; y < static_cast<std::size_t>(roomArea.h); ++y)
-            for (std::size_t x = 0; x < static_cast<std::size_t>(roomArea.w); ++x)
-                if (differ(with[y * static_cast<std::size_t>(stageArea.w) + x],
-                           without[y * static_cast<std::size_t>(stageArea.w) + x]))
-                    seen.push_back({static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5});
+        // More than a shadow's edge or a glow's fringe.
+        const std::vector<Point> seen = inTheRoom(with, without, [](std::uint32_t one, std::uint32_t other) {
+            return difference(one, other) > 32;
+        });
         // A finger aims at the middle of what it sees, so a touch on an edge of it does not count.
         const auto touched = std::ranges::count_if(seen, [&](Point point) {
             const Node* over = map.nodeAt(point);
@@ -253,15 +264,10 @@ int Play::bareGround() {
     const std::vector<std::uint32_t> overTheOther = picture();
     ground.remove();
 
-    const auto width = static_cast<std::size_t>(stageArea.w);
-    int bare = 0;
-    for (std::size_t y = 0; y < static_cast<std::size_t>(roomArea.h); ++y)
-        for (std::size_t x = 0; x < static_cast<std::size_t>(roomArea.w); ++x) {
-            const std::uint32_t one = overOne[y * width + x];
-            const std::uint32_t other = overTheOther[y * width + x];
-            bare += std::abs(static_cast<int>(one >> 8 & 0xff) - static_cast<int>(other >> 8 & 0xff)) > 127;
-        }
-    return bare;
+    // Green alone tells the two grounds apart.
+    return static_cast<int>(inTheRoom(overOne, overTheOther, [](std::uint32_t one, std::uint32_t other) {
+                                return difference(one, other, {8}) > 127;
+                            }).size());
 }
 
 void Play::checkTouchAreas() {

@@ -61,11 +61,14 @@ Rect windowForTheWider(const Node& layer, const Viewing& outer, const Matrix& sh
     const Matrix toWider = outer.matrix * wider * (outer.matrix * sharper).inverted();
     const Rect sharperEnd = toWider.map(outer.window);
     const Rect both = outer.window.united(sharperEnd).snapped();
-    const Rect content = (outer.matrix * wider).map(layer.localBounds());
-    const bool leavesAGap = std::ranges::any_of(around(both, outer.window), [&](const Rect& piece) {
-        return std::ranges::any_of(around(piece.intersected(content), sharperEnd.grown(0.5)),
-                                   [](const Rect& gap) { return gap.w >= 1 && gap.h >= 1; });
-    });
+    const auto gapsIn = [&](const Rect& area) {
+        return std::ranges::any_of(around(both, outer.window), [&](const Rect& piece) {
+            return std::ranges::any_of(around(piece.intersected(area), sharperEnd.grown(0.5)),
+                                       [](const Rect& gap) { return gap.w >= 1 && gap.h >= 1; });
+        });
+    };
+    // Most motions leave no gap at all, and are spared the walk through the layer for its bounds.
+    const bool leavesAGap = gapsIn(both) && gapsIn((outer.matrix * wider).map(layer.localBounds()));
     return leavesAGap ? both : outer.window;
 }
 
